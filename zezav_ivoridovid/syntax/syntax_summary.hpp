@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "zezav_ivoridovid/object_limits/object_limits_summary.hpp"
+#include "zezav_ivoridovid/report/failure.hpp"
+
+namespace zezav_ivoridovid {
+
+struct RawStreamLocation {
+    std::uint64_t data_start = 0;
+    std::optional<std::uint64_t> endstream_offset;
+    std::optional<std::int64_t> declared_length;
+};
+
+// Facts about the header line, the end of the file and the trailer identifiers.
+struct HeaderSummary {
+    std::optional<std::string> first_page_trailer_id;
+    std::optional<std::string> last_trailer_id;
+    std::uint64_t header_offset = 0;
+    bool header_valid = false;
+    bool header_valid_pdfa2 = false;
+    bool binary_comment_valid = false;
+    bool data_after_eof = false;
+    bool linearized = false;
+    bool first_page_trailer_has_id = false;
+};
+
+// What the raw byte scan measured; the rules judge it.
+struct SyntaxSummary {
+    ObjectLimitsSummary object_limits;
+    HeaderSummary header;
+    std::map<PdfObjectId, RawStreamLocation> raw_streams;
+    bool hex_string_odd_length = false;
+    bool hex_string_invalid_character = false;
+    bool xref_subsection_spacing_invalid = false;
+    bool xref_eol_invalid = false;
+    bool indirect_object_syntax_invalid = false;
+};
+
+}  // namespace zezav_ivoridovid
