@@ -64,7 +64,9 @@ std::optional<ContentToken> next_content_token(std::string_view bytes, std::size
         case '<': {
             // "<<" yields one "<" at a time, so a dictionary's contents up to its first ">" form
             // one opaque span; a hexadecimal string runs through its ">".
-            if (start + 1 < size && bytes[start + 1] == '<') return ContentToken{ContentTokenKind::Opaque, start, start + 1};
+            if (start + 1 < size && bytes[start + 1] == '<') {
+                return ContentToken{ContentTokenKind::Opaque, start, start + 1};
+            }
             const std::size_t close = bytes.find('>', start + 1);
             return ContentToken{ContentTokenKind::Opaque, start, close == std::string_view::npos ? size : close + 1};
         }
