@@ -153,6 +153,7 @@ TEST(ParseXmp, DetectsTheEncodingOfThePacket) {
         {"UTF-8 with mark", "\xEF\xBB\xBF" + packet, true},
         {"UTF-16 without mark", utf16_big_endian(packet), false},
         {"UTF-16 with mark", "\xFE\xFF" + utf16_big_endian(packet), false},
+        {"UTF-16 declaring itself", utf16_big_endian("<?xml version='1.0' encoding='UTF-16'?>" + packet), false},
     };
     for (const auto& c : cases) {
         const XmpMetadata metadata = parsed_ok(c.bytes);
