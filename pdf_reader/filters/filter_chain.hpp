@@ -29,10 +29,15 @@ struct DecodeOutcome {
     std::optional<std::string> stopped_at;  // image filter before which decoding stopped
 };
 
-// Applies the steps in order. No step may produce more than `cap` bytes:
-// exceeding it yields TooLarge, any other fault Failed. Image codecs
-// (DCTDecode, JPXDecode, JBIG2Decode, CCITTFaxDecode) are not decoded;
-// decoding stops before the first of them and returns the data as it is there.
+// Applies the steps in order. No step may produce more than `cap` bytes, and
+// bytes handed back undecoded (no filters, Crypt only, or data before an
+// image codec) obey the cap too: exceeding it yields TooLarge, any other fault
+// Failed; `data` is empty unless the status is Ok. Image codecs (DCTDecode,
+// JPXDecode, JBIG2Decode, CCITTFaxDecode) are not decoded: decoding stops
+// before the first of them and returns the data as it is there. Crypt passes
+// data through, as decryption happens while loading. A chain of more than 32
+// filters fails. Damaged data: see the individual decoders in this folder
+// (FlateDecode keeps what inflated before damage).
 DecodeOutcome decode_filters(std::string_view raw, const std::vector<FilterStep>& steps, std::size_t cap);
 
 }  // namespace pdf_reader

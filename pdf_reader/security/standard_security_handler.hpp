@@ -28,6 +28,10 @@ struct EncryptionParameters {
     std::string stream_filter = "Identity", string_filter = "Identity";  // /StmF, /StrF
 };
 
+// Decrypts strings and streams of a document protected by the standard
+// security handler (revisions 2 to 6) when it opens with the empty user
+// password. Cross-reference streams are never encrypted, and Metadata streams
+// only when encrypts_metadata() holds: the caller skips those.
 class StandardSecurityHandler {
 public:
     // Authenticates the empty user password; error text when that fails or the dictionary is unsupported.
@@ -37,9 +41,11 @@ public:
     std::string decrypt_string(std::uint32_t object_number, std::uint16_t generation, std::string_view data) const;
 
     // crypt_filter: the /Name of a /Crypt filter on the stream, overriding /StmF
+    // (with /V 4 and 5; "Identity" and names missing from /CF leave the data as it is)
     std::string decrypt_stream(std::uint32_t object_number, std::uint16_t generation, std::string_view data,
                                std::optional<std::string_view> crypt_filter = std::nullopt) const;
 
+    // False only for /V 4 and 5 with /EncryptMetadata false.
     bool encrypts_metadata() const;
 
 private:
