@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "zezav_ivoridovid/report/quoting.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -14,13 +16,6 @@ constexpr std::array<std::string_view, 4> category_constants{"OPERATIONAL", "PAR
 
 std::string_view bool_text(bool value) { return value ? "true" : "false"; }
 
-void append_hex_escape(std::string& out, unsigned char byte) {
-    constexpr std::string_view digits = "0123456789abcdef";
-    out += "\\x";
-    out += digits[byte >> 4];
-    out += digits[byte & 0x0F];
-}
-
 }  // namespace
 
 std::string_view python_constant(ValidationProfile profile) {
@@ -30,34 +25,6 @@ std::string_view python_constant(ValidationProfile profile) {
 std::string_view python_constant(FailureCategory category) {
     const auto index = static_cast<std::size_t>(category);
     return index < category_constants.size() ? category_constants[index] : std::string_view{};
-}
-
-std::string repr_quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    append_hex_escape(out, byte);
-                } else if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                           static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-                    // U+0080..U+009F, the C1 controls, are written by their code point.
-                    append_hex_escape(out, static_cast<unsigned char>(text[++i]));
-                } else {
-                    out += static_cast<char>(byte);
-                }
-        }
-    }
-    out += '"';
-    return out;
 }
 
 std::string repr_text(ValidationProfile profile) {
@@ -73,14 +40,14 @@ std::string repr_text(PdfObjectId id) {
 }
 
 std::string repr_text(const PdfDocument& document) {
-    return "PdfDocument(version=" + repr_quoted(document.version) + ", encrypted=" + std::string(bool_text(document.encrypted)) +
+    return "PdfDocument(version=" + quoted_text(document.version) + ", encrypted=" + std::string(bool_text(document.encrypted)) +
            ", page_count=" + std::to_string(document.page_count) +
            ", object_count=" + std::to_string(document.object_count) + ")";
 }
 
 std::string repr_text(const ValidationFailure& failure) {
-    return "ValidationFailure(rule_id=" + repr_quoted(failure.rule_id) + ", category=" +
-           std::string(debug_text(failure.category)) + ", message=" + repr_quoted(failure.message) + ")";
+    return "ValidationFailure(rule_id=" + quoted_text(failure.rule_id) + ", category=" +
+           std::string(debug_text(failure.category)) + ", message=" + quoted_text(failure.message) + ")";
 }
 
 std::string repr_text(ValidationCounts counts) {

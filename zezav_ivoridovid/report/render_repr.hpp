@@ -15,12 +15,9 @@ namespace zezav_ivoridovid {
 std::string_view python_constant(ValidationProfile profile);
 std::string_view python_constant(FailureCategory category);
 
-// Text in double quotes with backslash escapes for the double quote, the backslash and
-// control characters (C0, DEL and the two-byte UTF-8 forms of C1); other bytes unchanged.
-std::string repr_quoted(std::string_view text);
-
 // The reprs of the Python classes. Booleans read true/false; profiles and categories inside
-// other reprs appear by their member names (PdfA1b, Conformance).
+// other reprs appear by their member names (PdfA1b, Conformance); texts are quoted as
+// quoted_text writes them.
 std::string repr_text(ValidationProfile profile);
 std::string repr_text(FailureCategory category);
 std::string repr_text(PdfObjectId id);

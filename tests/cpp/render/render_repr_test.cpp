@@ -9,24 +9,6 @@ namespace {
 
 using testing::failure;
 
-struct QuoteCase {
-    std::string input;
-    std::string expected;
-};
-
-class ReprQuoted : public ::testing::TestWithParam<QuoteCase> {};
-
-TEST_P(ReprQuoted, EscapesQuoteBackslashAndControls) { EXPECT_EQ(repr_quoted(GetParam().input), GetParam().expected); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ReprQuoted,
-                         ::testing::Values(QuoteCase{"", R"("")"}, QuoteCase{"1.7", R"("1.7")"},
-                                           QuoteCase{"say \"hi\"", R"("say \"hi\"")"},
-                                           QuoteCase{"a\\b", R"("a\\b")"},
-                                           QuoteCase{"l1\nl2\r\t", R"("l1\nl2\r\t")"},
-                                           QuoteCase{std::string("\0\x1f\x7f", 3), R"("\x00\x1f\x7f")"},
-                                           QuoteCase{"\xC2\x85|\xC2\xA0|\xC3\xA9", "\"\\x85|\xC2\xA0|\xC3\xA9\""},
-                                           QuoteCase{"\xC2", "\"\xC2\""}));
-
 TEST(ReprText, EveryClassReadsAsStated) {
     PdfDocument document = testing::document("1.7", 3, 42);
     document.encrypted = true;
@@ -40,8 +22,8 @@ TEST(ReprText, EveryClassReadsAsStated) {
     EXPECT_EQ(repr_text(FailureCategory::Conformance), "FailureCategory.CONFORMANCE");
     EXPECT_EQ(repr_text(PdfObjectId{12, 3}), "PdfObjectId(12, 3)");
     EXPECT_EQ(repr_text(document), R"(PdfDocument(version="1.7", encrypted=true, page_count=3, object_count=42))");
-    EXPECT_EQ(repr_text(failure("PDFA1B-X-001", "a \"q\"", FailureCategory::Metadata)),
-              R"(ValidationFailure(rule_id="PDFA1B-X-001", category=Metadata, message="a \"q\""))");
+    EXPECT_EQ(repr_text(failure("PDFA1B-X-001", "a \"q\"\\\n", FailureCategory::Metadata)),
+              R"(ValidationFailure(rule_id="PDFA1B-X-001", category=Metadata, message="a \"q\"\\\n"))");
     EXPECT_EQ(repr_text(ValidationCounts{134, 131, 3}), "ValidationCounts(total=134, passed=131, failed=3)");
     EXPECT_EQ(repr_text(ComplianceResult{ValidationProfile::PdfA2u, false}),
               "ComplianceResult(profile=PdfA2u, is_compliant=false)");
