@@ -49,8 +49,11 @@ bool convert_unsigned_value(PyObject* value, std::uint64_t maximum, std::uint64_
 }
 
 bool convert_path(PyObject* value, std::filesystem::path& out, const char* function) {
+    // PyOS_FSPath gives the protocol's own error for other types on both interpreters;
+    // the converter then encodes a str with the file-system encoding.
+    OwnedRef path(PyOS_FSPath(value));
     PyObject* raw_encoded = nullptr;
-    if (PyUnicode_FSConverter(value, &raw_encoded) == 0) {
+    if (!path || PyUnicode_FSConverter(path.get(), &raw_encoded) == 0) {
         name_argument_in_error(argument_context(function, "path"));
         return false;
     }
