@@ -32,6 +32,11 @@ EXIT_ERROR = 1
 SEVERITY = {0: 0, 2: 1, EXIT_ERROR: 2}
 
 
+def worst_exit_code(codes):
+    """The exit code for several files: the most severe of theirs, 0 for none."""
+    return max(codes, key=SEVERITY.__getitem__, default=0)
+
+
 class UsageError(Exception):
     pass
 
@@ -114,7 +119,7 @@ def main(argv=None):
     profile = PROFILES.get(arguments.profile)
     several = len(files) > 1
     progress = Progress(len(files))
-    worst = EXIT_ERROR if problems else 0
+    codes = [EXIT_ERROR] if problems else []
 
     executor = concurrent.futures.ThreadPoolExecutor(max_workers=min(arguments.jobs, max(len(files), 1)))
     try:
@@ -127,11 +132,11 @@ def main(argv=None):
             progress.clear()
             _print_outcome(outcome, arguments.json, several)
             progress.redraw()
-            worst = max(worst, outcome.exit_code, key=SEVERITY.__getitem__)
+            codes.append(outcome.exit_code)
     except KeyboardInterrupt:
         executor.shutdown(wait=False, cancel_futures=True)
         progress.clear()
         return 130
     executor.shutdown()
     progress.clear()
-    return worst
+    return worst_exit_code(codes)
