@@ -89,16 +89,45 @@ def _validate(path, profile, as_json):
         return _Outcome(path, error=f"internal error: {error}")
 
 
+def shown_path(path):
+    """A path as printable text: bytes that are not UTF-8 become U+FFFD, as in the JSON report."""
+    return os.fsencode(path).decode("utf-8", "replace")
+
+
 def _print_outcome(outcome, as_json, several):
     if outcome.error is not None:
-        print(f"{outcome.path}: {outcome.error}", file=sys.stderr, flush=True)
+        print(f"{shown_path(outcome.path)}: {outcome.error}", file=sys.stderr, flush=True)
         return
     if as_json:
         print(outcome.output, flush=True)
         return
     if several:
-        print(f"File: {outcome.path}")
-    print(outcome.output, end="" if not several else "\n", flush=True)
+        print(f"File: {shown_path(outcome.path)}")
+    print(outcome.output, end="\n" if several else "", flush=True)
+
+
+def _validate_all(files, arguments, progress):
+    """Exit codes of the files, printing each outcome in input order as soon as it and those
+    before it are done."""
+    profile = PROFILES.get(arguments.profile)
+    several = len(files) > 1
+    codes = []
+    executor = concurrent.futures.ThreadPoolExecutor(max_workers=min(arguments.jobs, max(len(files), 1)))
+    try:
+        futures = [executor.submit(_validate, path, profile, arguments.json) for path in files]
+        for future in futures:
+            future.add_done_callback(lambda _: progress.step())
+        for future in futures:
+            outcome = future.result()
+            progress.clear()
+            _print_outcome(outcome, arguments.json, several)
+            progress.redraw()
+            codes.append(outcome.exit_code)
+    finally:
+        # On an interrupt or a closed stdout, runs not yet started are dropped.
+        executor.shutdown(wait=False, cancel_futures=True)
+        progress.clear()
+    return codes
 
 
 def main(argv=None):
@@ -116,27 +145,13 @@ def main(argv=None):
         print(text, file=sys.stderr, flush=True)
 
     files = collect_inputs(arguments.files, report_problem)
-    profile = PROFILES.get(arguments.profile)
-    several = len(files) > 1
-    progress = Progress(len(files))
-    codes = [EXIT_ERROR] if problems else []
-
-    executor = concurrent.futures.ThreadPoolExecutor(max_workers=min(arguments.jobs, max(len(files), 1)))
     try:
-        futures = [executor.submit(_validate, path, profile, arguments.json) for path in files]
-        for future in futures:
-            future.add_done_callback(lambda _: progress.step())
-        # Reports are printed in input order, each as soon as it and those before it are done.
-        for future in futures:
-            outcome = future.result()
-            progress.clear()
-            _print_outcome(outcome, arguments.json, several)
-            progress.redraw()
-            codes.append(outcome.exit_code)
+        codes = _validate_all(files, arguments, Progress(len(files)))
     except KeyboardInterrupt:
-        executor.shutdown(wait=False, cancel_futures=True)
-        progress.clear()
         return 130
-    executor.shutdown()
-    progress.clear()
-    return worst_exit_code(codes)
+    except BrokenPipeError:
+        # The reader of stdout went away (e.g. "| head"): stop quietly, and keep Python from
+        # failing again when it flushes stdout at exit.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        return EXIT_ERROR
+    return worst_exit_code(codes + ([EXIT_ERROR] if problems else []))

@@ -32,8 +32,8 @@ needs_real_files = pytest.mark.skipif(not all(path.exists() for path in REAL_FIL
 
 
 def revod(*arguments, command=(sys.executable, "-m", "revod"), env=None):
-    return subprocess.run([*command, *map(str, arguments)], capture_output=True, text=True, timeout=600,
-                          env=env)
+    return subprocess.run([*command, *map(str, arguments)], capture_output=True, encoding="utf-8",
+                          errors="replace", timeout=600, env=env)
 
 
 def expected_exit_code(path, profile=None):
@@ -85,6 +85,15 @@ def test_directory_is_walked_for_pdf_files_in_order(tmp_path):
 @pytest.mark.parametrize("codes, worst", [([], 0), ([0], 0), ([0, 2, 0], 2), ([2, 1], 1), ([1, 0, 2], 1)])
 def test_worst_exit_code_ranks_errors_above_non_compliance(codes, worst):
     assert worst_exit_code(codes) == worst
+
+
+def test_file_names_that_are_not_utf8_are_shown_with_replacement(tmp_path):
+    with open(os.path.join(os.fsencode(tmp_path), b"bad\xff.pdf"), "wb") as file:
+        file.write(b"%PDF-1.4\n")
+    (tmp_path / "good.pdf").write_bytes(b"%PDF-1.4\n")
+    result = revod("--profile", "1b", tmp_path)
+    assert "Traceback" not in result.stderr
+    assert f"{tmp_path}/bad\ufffd.pdf" in result.stdout + result.stderr
 
 
 def test_exit_code_is_the_worst_over_several_files(tmp_path):
