@@ -23,21 +23,8 @@ import time
 import _revod
 from _revod import ValidationProfile
 
-
-def minimal_pdf():
-    bodies = [b"<< /Type /Catalog /Pages 2 0 R >>",
-              b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-              b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"]
-    out = bytearray(b"%PDF-1.4\n")
-    offsets = []
-    for number, body in enumerate(bodies, start=1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n%s\nendobj\n" % (number, body)
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(bodies) + 1)
-    out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(bodies) + 1, xref)
-    return bytes(out)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "python"))
+from pdf_builder import minimal_document  # noqa: E402  (the test PDF builder)
 
 
 def resident_kib():
@@ -90,7 +77,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         path = arguments.file or pathlib.Path(folder) / "minimal.pdf"
         if arguments.file is None:
-            path.write_bytes(minimal_pdf())
+            path.write_bytes(minimal_document())
         data = path.read_bytes()
         print(f"{sys.implementation.name} {sys.version.split()[0]}, {os.cpu_count()} processors; "
               f"{path.name}, {len(data)} bytes; {arguments.calls} calls per run")

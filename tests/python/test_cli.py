@@ -3,19 +3,16 @@
 import json
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
 
 import pytest
 
 import _revod
-from conftest import SHARED_DIR
+from pdf_builder import minimal_document
 from revod.cli import worst_exit_code
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
-REAL_FILES = [SHARED_DIR / "realworld" / name
-              for name in ("pymca-data__PyMCA.pdf", "gen-lo-pdfa2b__form_english_in.pdf")]
 
 
 def _loading_available():
@@ -27,8 +24,15 @@ def _loading_available():
 
 
 needs_loading = pytest.mark.skipif(not _loading_available(), reason="document loading is not available in this build")
-needs_real_files = pytest.mark.skipif(not all(path.exists() for path in REAL_FILES),
-                                      reason="shared test files are not available")
+
+
+@pytest.fixture
+def pdf_files(tmp_path):
+    """Two small one-page PDF files without metadata."""
+    paths = [tmp_path / "first.pdf", tmp_path / "second.pdf"]
+    for path in paths:
+        path.write_bytes(minimal_document())
+    return paths
 
 
 def revod(*arguments, command=(sys.executable, "-m", "revod"), env=None):
@@ -105,10 +109,9 @@ def test_exit_code_is_the_worst_over_several_files(tmp_path):
 
 
 @needs_loading
-@needs_real_files
 @pytest.mark.parametrize("profile", [None, "1b", "ua1"])
-def test_text_report_of_one_file(profile):
-    path = REAL_FILES[0]
+def test_text_report_of_one_file(pdf_files, profile):
+    path = pdf_files[0]
     arguments = [path] + (["--profile", profile] if profile else [])
     result = revod(*arguments)
     profile_value = _revod.ValidationProfile.PDF_A_1B if profile == "1b" else \
@@ -121,27 +124,23 @@ def test_text_report_of_one_file(profile):
 
 
 @needs_loading
-@needs_real_files
-def test_json_lines_for_several_files_in_argument_order(tmp_path):
-    result = revod("--json", "--profile", "2b", *REAL_FILES)
+def test_json_lines_for_several_files_in_argument_order(pdf_files):
+    files = list(reversed(pdf_files))
+    result = revod("--json", "--profile", "2b", *files)
     lines = [json.loads(line) for line in result.stdout.splitlines()]
-    assert [line["file"] for line in lines] == [str(path) for path in REAL_FILES]
+    assert [line["file"] for line in lines] == [str(path) for path in files]
     assert all(list(line)[:4] == ["file", "profile", "valid", "failures"] and line["profile"] == "2b"
                for line in lines)
-    codes = [expected_exit_code(path, _revod.ValidationProfile.PDF_A_2B) for path in REAL_FILES]
-    assert result.returncode == (1 if 1 in codes else max(codes))
+    codes = [expected_exit_code(path, _revod.ValidationProfile.PDF_A_2B) for path in files]
+    assert result.returncode == worst_exit_code(codes)
 
 
 @needs_loading
-@needs_real_files
-def test_several_text_reports_are_headed_by_their_file(tmp_path):
-    copies = []
-    for index, path in enumerate(REAL_FILES):
-        copies.append(tmp_path / f"{index}.pdf")
-        shutil.copyfile(path, copies[-1])
+def test_several_text_reports_are_headed_by_their_file(pdf_files, tmp_path):
     result = revod("--profile", "2b", tmp_path)
     headers = [line for line in result.stdout.splitlines() if line.startswith("File: ")]
-    assert headers == [f"File: {path}" for path in copies]
+    assert headers == [f"File: {path}" for path in pdf_files]
+    assert result.stderr == ""
 
 
 def test_launcher_runs_the_command_line():

@@ -8,6 +8,7 @@ import pytest
 import _revod
 from _revod import FailureCategory, ValidationProfile
 from conftest import SHARED_DIR
+from pdf_builder import PdfBuilder, minimal_document
 
 
 def _loading_available():
@@ -26,20 +27,8 @@ DECLARING_FILE = SHARED_DIR / "realworld" / "gen-lo-pdfa2b-pdfua1__form_english_
 
 
 def minimal_pdf():
-    """A one-page PDF with no metadata: it loads, declares no profile and is not PDF/A."""
-    bodies = [b"<< /Type /Catalog /Pages 2 0 R >>",
-              b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-              b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"]
-    out = bytearray(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
-    offsets = []
-    for number, body in enumerate(bodies, start=1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n%s\nendobj\n" % (number, body)
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(bodies) + 1)
-    out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(bodies) + 1, xref)
-    return bytes(out)
+    """A one-page PDF 1.4 file without metadata: it loads, declares no profile and is not PDF/A."""
+    return minimal_document(PdfBuilder("1.4"))
 
 
 def json_members(text):
