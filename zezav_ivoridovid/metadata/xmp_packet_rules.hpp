@@ -8,9 +8,11 @@
 
 namespace zezav_ivoridovid {
 
-// The rules of the XMP packet itself on the PDF/A path: an unreadable packet, the forbidden
-// packet-header attributes and, for PDF/A-2 and PDF/A-3, the UTF-8 encoding.
-void validate_xmp_packet(const PdfDocument& document, ValidationProfile profile,
-                         std::vector<ValidationFailure>& failures);
+// A Metadata stream whose packet could not be read.
+void validate_xmp_parse_rule(const PdfDocument& document, std::vector<ValidationFailure>& failures);
+
+// The packet header's forbidden attributes and, for PDF/A-2 and PDF/A-3, the UTF-8 encoding.
+void validate_xmp_packet_rules(ValidationProfile profile, const PdfDocument& document,
+                               std::vector<ValidationFailure>& failures);
 
 }  // namespace zezav_ivoridovid

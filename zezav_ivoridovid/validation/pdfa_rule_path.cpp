@@ -12,10 +12,13 @@
 #include "zezav_ivoridovid/graphics/graphics_rules.hpp"
 #include "zezav_ivoridovid/icc_based/device_color_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
+#include "zezav_ivoridovid/metadata/identification_rules.hpp"
+#include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
 #include "zezav_ivoridovid/validation/aggregation.hpp"
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
+#include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/encryption_rule.hpp"
 #include "zezav_ivoridovid/validation/pending_rules.hpp"
 #include "zezav_ivoridovid/validation/rule_groups.hpp"
@@ -43,7 +46,11 @@ void catalog_group(const RuleInputs& in, Failures& out) { validate_catalog(in.do
 void metadata_structure_group(const RuleInputs& in, Failures& out) { validate_metadata_structure(in.document, out); }
 void metadata_filter_group(const RuleInputs& in, Failures& out) { validate_metadata_filter(in.document, out); }
 void xmp_parse_group(const RuleInputs& in, Failures& out) { validate_xmp_parse_rule(in.document, out); }
-void xmp_schema_group(const RuleInputs& in, Failures& out) { validate_xmp_schema_rules(in.profile, in.document, out); }
+void xmp_schema_group(const RuleInputs& in, Failures& out) {
+    validate_xmp_packet_rules(in.profile, in.document, out);
+    // The predefined and extension schema rules join here once the packet's schemas are inspected.
+    validate_pdfa_identification_prefixes(in.profile, in.document, out);
+}
 void identification_schema_group(const RuleInputs& in, Failures& out) { validate_identification_schema(in.document, out); }
 
 void declared_values_group(const RuleInputs& in, Failures& out) {

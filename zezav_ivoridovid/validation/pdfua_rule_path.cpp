@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
+#include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/pending_rules.hpp"
 #include "zezav_ivoridovid/validation/rule_groups.hpp"
 

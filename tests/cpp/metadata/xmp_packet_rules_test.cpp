@@ -36,7 +36,7 @@ XmpMetadata packet(bool has_bytes, bool has_encoding, bool utf8) {
     return xmp;
 }
 
-TEST(ValidateXmpPacket, ReportsEachPacketRuleInOrder) {
+TEST(XmpPacketRules, ReportEachPacketRuleInOrder) {
     const struct {
         const char* name;
         PdfDocument document;
@@ -57,7 +57,8 @@ TEST(ValidateXmpPacket, ReportsEachPacketRuleInOrder) {
     };
     for (const auto& c : cases) {
         std::vector<ValidationFailure> failures;
-        validate_xmp_packet(c.document, c.profile, failures);
+        validate_xmp_parse_rule(c.document, failures);
+        validate_xmp_packet_rules(c.profile, c.document, failures);
         EXPECT_EQ(failures, c.expected) << c.name;
     }
 }

@@ -16,15 +16,29 @@ using Values = std::vector<std::string>;
 
 constexpr PdfObjectId metadata_id{12, 0};
 
+// A document whose catalog, Metadata stream and UTF-8 packet pass the document-level rules.
 PdfDocument declaring(Values parts, Values conformances) {
     XmpMetadata xmp;
     xmp.has_pdfaid_properties = true;
+    xmp.packet_is_utf8 = true;
     xmp.pdfaid_parts = std::move(parts);
     xmp.pdfaid_conformances = std::move(conformances);
     PdfDocument document;
     document.xmp = std::move(xmp);
     document.metadata_id = metadata_id;
+    document.catalog_resolved = true;
+    document.metadata_present = document.metadata_is_stream = true;
+    document.metadata_type_ok = document.metadata_subtype_ok = true;
     return document;
+}
+
+// A scan of a well-formed file: valid header line and binary comment, nothing after %%EOF, an /ID.
+InspectionSummary clean_inspections() {
+    InspectionSummary inspections;
+    HeaderSummary& header = inspections.syntax.header;
+    header.header_valid = header.header_valid_pdfa2 = header.binary_comment_valid = true;
+    header.last_trailer_id = "id";
+    return inspections;
 }
 
 // An output intent whose profile is a scanner profile: one output-intent failure.
@@ -39,7 +53,7 @@ void add_bad_output_intent(PdfDocument& document) {
 }
 
 InspectionSummary with_unicode_name_finding() {
-    InspectionSummary inspections;
+    InspectionSummary inspections = clean_inspections();
     inspections.unicode_name_findings.push_back({"a font /BaseFont name is not valid UTF-8", PdfObjectId{4, 0}});
     return inspections;
 }
@@ -95,7 +109,7 @@ TEST(ValidateDocument, ComplianceModeEndsAfterTheFirstFailingGroup) {
         SCOPED_TRACE(c.name);
         PdfDocument document = c.bad_declaration ? declaring({"1"}, {"B"}) : declaring({"2"}, {"B"});
         if (c.bad_output_intent) add_bad_output_intent(document);
-        const InspectionSummary inspections = c.unicode_name_finding ? with_unicode_name_finding() : InspectionSummary{};
+        const InspectionSummary inspections = c.unicode_name_finding ? with_unicode_name_finding() : clean_inspections();
 
         const auto full = validate_document(document, inspections, P::PdfA2b, false);
         EXPECT_EQ(rule_ids(full), c.report_mode);
@@ -144,7 +158,7 @@ TEST(ValidateDocument, DeclaredPartAndConformance) {
                    R"(XMP declares PDF/A part values ["4294967298"], expected exactly one value 2)")}},
     };
     for (const auto& c : cases) {
-        const auto report = validate_document(declaring(c.parts, c.conformances), {}, c.profile, false);
+        const auto report = validate_document(declaring(c.parts, c.conformances), clean_inspections(), c.profile, false);
         EXPECT_EQ(report.failures, c.expected) << debug_text(c.profile);
     }
 }
@@ -152,8 +166,11 @@ TEST(ValidateDocument, DeclaredPartAndConformance) {
 TEST(ValidateDocument, DeclarationRulesNeedTheIdentificationSchema) {
     PdfDocument without_schema = declaring({"9"}, {"Z"});
     without_schema.xmp->has_pdfaid_properties = false;
-    EXPECT_TRUE(validate_document(without_schema, {}, P::PdfA1b, false).failures.empty());
-    EXPECT_TRUE(validate_document(PdfDocument{}, {}, P::PdfA1b, false).failures.empty());
+    const std::vector<std::string> schema_missing{"PDFA1B-ID-SCHEMA-001"};
+    EXPECT_EQ(rule_ids(validate_document(without_schema, clean_inspections(), P::PdfA1b, false)), schema_missing);
+    PdfDocument without_xmp = declaring({}, {});
+    without_xmp.xmp.reset();
+    EXPECT_EQ(rule_ids(validate_document(without_xmp, clean_inspections(), P::PdfA1b, false)), schema_missing);
 }
 
 TEST(ValidateDocument, UnicodeNamesAreJudgedUnderLaterPartsOnly) {
@@ -165,7 +182,9 @@ TEST(ValidateDocument, UnicodeNamesAreJudgedUnderLaterPartsOnly) {
         {P::PdfA3a, {"PDFA3A-UNICODE-NAME-001"}},
     };
     for (const auto& c : cases) {
-        const auto report = validate_document(PdfDocument{}, with_unicode_name_finding(), c.profile, false);
+        const auto report = validate_document(declaring({std::to_string(part_number(c.profile))},
+                                                        {std::string(1, *conformance_letter(c.profile))}),
+                                              with_unicode_name_finding(), c.profile, false);
         EXPECT_EQ(rule_ids(report), c.ids) << debug_text(c.profile);
         if (!report.failures.empty()) {
             EXPECT_EQ(report.failures[0].object_id, (PdfObjectId{4, 0}));
@@ -174,8 +193,11 @@ TEST(ValidateDocument, UnicodeNamesAreJudgedUnderLaterPartsOnly) {
 }
 
 TEST(ValidateDocument, PdfuaPathCountsAgainstItsOwnTotalAndHasNoEncryptionStop) {
-    PdfDocument document;
+    PdfDocument document = declaring({}, {});
+    document.xmp->has_pdfuaid_properties = document.xmp->has_title = true;
+    document.xmp->pdfuaid_parts = {"1"};
     document.encrypted = document.facts_withheld = true;
+    document.encryption_p = 516;
     const auto report = validate_document(document, with_unicode_name_finding(), P::PdfUa1, false);
     EXPECT_EQ(report.profile, P::PdfUa1);
     EXPECT_EQ(report.total, 91u);
