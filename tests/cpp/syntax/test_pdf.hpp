@@ -79,6 +79,24 @@ public:
         return *this;
     }
 
+    // An object stream holding `objects` (number and body); they become compressed entries.
+    TestPdf& object_stream(std::uint32_t number, const std::vector<std::pair<std::uint32_t, std::string>>& objects) {
+        std::string index;
+        std::string bodies;
+        for (std::uint32_t i = 0; i < objects.size(); ++i) {
+            index += std::to_string(objects[i].first) + " " + std::to_string(bodies.size()) + " ";
+            bodies += objects[i].second + "\n";
+            compressed_[objects[i].first] = {number, i};
+            ++table_.compressed_entries;
+            table_.model_objects.insert(PdfObjectId{objects[i].first, 0});
+        }
+        const std::string data = index + bodies;
+        return stream(number,
+                      "<< /Type /ObjStm /N " + std::to_string(objects.size()) + " /First " + std::to_string(index.size()) +
+                          " /Length " + std::to_string(data.size()) + " >>",
+                      data);
+    }
+
     std::size_t size() const { return bytes_.size(); }
 
     // Appends the cross-reference table, the trailer (with /Size and `trailer_entries`),
@@ -102,6 +120,36 @@ public:
         return bytes_;
     }
 
+    // Appends a cross-reference stream as object `number` (entries of 1, 4 and 2 bytes, not
+    // compressed), startxref and `%%EOF`.
+    std::string finish_with_xref_stream(std::uint32_t number, std::string_view trailer_entries = "") {
+        offsets_[number] = bytes_.size() - header_offset_;
+        table_.entries.push_back(XrefOffsetEntry{PdfObjectId{number, 0}, offsets_[number]});
+        const std::uint32_t count = number + 1;
+        std::string data;
+        const auto put = [&data](int type, std::uint64_t field, std::uint32_t index) {
+            data.push_back(static_cast<char>(type));
+            for (int shift = 24; shift >= 0; shift -= 8) data.push_back(static_cast<char>(field >> shift & 0xFF));
+            data.push_back(static_cast<char>(index >> 8 & 0xFF));
+            data.push_back(static_cast<char>(index & 0xFF));
+        };
+        for (std::uint32_t n = 0; n < count; ++n) {
+            if (const auto found = offsets_.find(n); found != offsets_.end()) {
+                put(1, found->second, 0);
+            } else if (const auto packed = compressed_.find(n); packed != compressed_.end()) {
+                put(2, packed->second.first, packed->second.second);
+            } else {
+                put(0, 0, 0xFFFF);
+            }
+        }
+        const std::size_t xref = bytes_.size();
+        bytes_ += std::to_string(number) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(count) +
+                  " /W [1 4 2] /Length " + std::to_string(data.size()) + " " + std::string(trailer_entries) +
+                  " >>\nstream\n" + data + "\nendstream\nendobj\n";
+        bytes_ += "startxref\n" + std::to_string(xref) + "\n%%EOF\n";
+        return bytes_;
+    }
+
     const FakeObjectTable& table() const { return table_; }
     FakeObjectTable& table() { return table_; }
 
@@ -109,6 +157,7 @@ private:
     std::string bytes_;
     std::size_t header_offset_;
     std::map<std::uint32_t, std::uint64_t> offsets_;
+    std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> compressed_;  // stream and index
     FakeObjectTable table_;
 };
 
