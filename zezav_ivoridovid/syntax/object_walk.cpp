@@ -26,8 +26,8 @@ bool endobj_spacing_valid(std::string_view bytes, std::size_t search_start, Scan
 
 }  // namespace
 
-std::set<PdfObjectId> walk_objects(std::string_view bytes, const ObjectTableView& document,
-                                   const SafetyLimits& limits, ScanBudget& budget, SyntaxSummary& summary) {
+std::set<PdfObjectId> walk_objects(std::string_view bytes, const ObjectTableView& document, const SafetyLimits& limits,
+                                   ScanBudget& budget, SyntaxSummary& summary) {
     auto entries = document.offset_entries();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const XrefOffsetEntry& a, const XrefOffsetEntry& b) { return a.id < b.id; });

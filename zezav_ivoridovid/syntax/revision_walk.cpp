@@ -118,8 +118,9 @@ Result<std::vector<Revision>, PdfError> walk_revisions(std::string_view bytes, c
         if (!visited.insert(offset).second) break;
 
         const bool table = offset < bytes.size() && bytes.substr(offset).starts_with("xref");
-        auto revision = table ? read_table_section(bytes, offset, limits, budget, trailer_findings)
-                              : std::optional<Revision>(read_stream_section(bytes, offset, limits, budget, trailer_findings));
+        auto revision =
+            table ? read_table_section(bytes, offset, limits, budget, trailer_findings)
+                  : std::optional<Revision>(read_stream_section(bytes, offset, limits, budget, trailer_findings));
         if (!revision) break;
         if (revision->prev) pending.push_back(*revision->prev);
         if (revision->xref_stm) pending.push_back(*revision->xref_stm);

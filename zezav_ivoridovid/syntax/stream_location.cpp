@@ -83,7 +83,8 @@ std::optional<RawStreamLocation> locate_stream(std::string_view bytes, std::size
     RawStreamLocation location;
     location.data_start = pos + eol;
     location.endstream_offset = find_bounded_keyword(bytes, bytes.size(), "endstream", location.data_start);
-    budget.charge_searched((location.endstream_offset ? *location.endstream_offset : bytes.size()) - location.data_start);
+    budget.charge_searched((location.endstream_offset ? *location.endstream_offset : bytes.size()) -
+                           location.data_start);
     location.declared_length = declared_length(bytes, value_start, *keyword, document);
     return location;
 }

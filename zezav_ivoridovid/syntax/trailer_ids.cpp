@@ -1,6 +1,5 @@
 #include "zezav_ivoridovid/syntax/trailer_ids.hpp"
 
-
 namespace zezav_ivoridovid {
 std::optional<std::string> trailer_id(const RawValue& trailer) {
     const RawValue* id = trailer.dictionary_value("ID");

@@ -92,7 +92,8 @@ TEST(RevisionWalk, ChainBeyondTheLimitIsAnError) {
     std::optional<std::size_t> previous;
     for (int i = 0; i < 3; ++i) {
         const std::size_t offset = body.size();
-        body += "xref\n0 1\n" + entry + "trailer\n<< " + (previous ? "/Prev " + std::to_string(*previous) : "") + " >>\n";
+        const std::string prev = previous ? "/Prev " + std::to_string(*previous) : "";
+        body += "xref\n0 1\n" + entry + "trailer\n<< " + prev + " >>\n";
         previous = offset;
     }
     const std::string bytes = with_startxref(body, previous);
