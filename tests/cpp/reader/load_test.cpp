@@ -274,6 +274,24 @@ TEST(ObjectStreams, AbsurdHeadersReadNoMembers) {
     }
 }
 
+TEST(ObjectStreams, MembersSharingAnOffsetShareTheValue) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, "<< /Type /ObjStm /N 2 /First 8 /Length 10 >>\nstream\n3 0 4 0 77\nendstream");
+    pdf.stream(10, "", {{3, {1, 0}}, {4, {1, 1}}});
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_EQ(integer_object(document, 3), 77);
+    EXPECT_EQ(integer_object(document, 4), 77);
+}
+
+TEST(Bounds, AnObjectEndsWhereTheNextBegins) {
+    PdfBuilder pdf;
+    pdf.add(1, "(unterminated").add(2, "42 )");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_FALSE(document.object({1, 0}));  // its string may not swallow object 2
+    EXPECT_EQ(integer_object(document, 2), 42);
+}
+
 TEST(Bounds, DeeplyNestedObjectIsAbsent) {
     PdfBuilder pdf;
     pdf.add(1, std::string(5000, '[') + std::string(5000, ']')).add(2, "2");
