@@ -163,6 +163,13 @@ TEST(Hybrid, TableAndXRefStmTogether) {
     EXPECT_TRUE(document.trailer().contains("XRefStm"));
 }
 
+TEST(Hybrid, UnreadableXRefStmIsRefused) {
+    PdfBuilder pdf;
+    pdf.add(1, "1");
+    pdf.table("/XRefStm 9");
+    EXPECT_EQ(refusal(pdf.bytes()), "/XRefStm: no cross-reference data at offset 9");
+}
+
 TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
     PdfBuilder pdf;
     pdf.add(1, "1").add(2, "2").add(3, "3");
@@ -179,6 +186,23 @@ TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
     EXPECT_FALSE(document.object({3, 0}));
     EXPECT_FALSE(document.trailer().contains("Marker"));  // the newest trailer only
     EXPECT_EQ(document.size(), 2u);
+}
+
+TEST(Incremental, TooManySectionsAreRefused) {
+    PdfBuilder pdf;
+    pdf.add(1, "1");
+    pdf.table();
+    pdf.add(2, "2");
+    pdf.table("", false);
+    pdf.add(3, "3");
+    pdf.table("", false);
+    LoadOptions options;
+    options.max_xref_sections = 2;
+    auto loaded = Document::load(pdf.bytes(), options);
+    ASSERT_TRUE(std::holds_alternative<LoadError>(loaded));
+    EXPECT_EQ(std::get<LoadError>(loaded).message, "more than 2 cross-reference sections");
+    options.max_xref_sections = 3;
+    EXPECT_TRUE(std::holds_alternative<Document>(Document::load(pdf.bytes(), options)));
 }
 
 TEST(Incremental, PrevCyclesEndTheChain) {
