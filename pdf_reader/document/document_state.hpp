@@ -23,6 +23,8 @@ struct ObjectStreamContents {
     std::shared_ptr<const std::string> data;
     std::vector<std::pair<std::uint32_t, std::size_t>> members;  // (object number, offset in data) by index
     std::unordered_map<std::uint32_t, std::size_t> offsets;      // object number -> offset of its first member
+    std::vector<std::size_t> starts;                             // distinct member offsets, ascending
+    std::map<std::size_t, std::optional<Object>> parsed;         // values read so far, by offset
     std::optional<ObjectId> extends;
 };
 
@@ -63,12 +65,17 @@ private:
     const XrefEntry* entry_of(std::uint32_t number) const;
     std::optional<Object> read_from_offset(const XrefEntry& entry);
     std::optional<Object> read_compressed(const XrefEntry& entry);
-    const ObjectStreamContents* object_stream(std::uint32_t number);
+    ObjectStreamContents* object_stream(std::uint32_t number);
+    std::optional<Object> read_member(ObjectStreamContents& contents, std::size_t offset);
+    // Where the object starting at `position` must end: the next object's start, so that objects
+    // planted inside each other cannot make reading quadratic.
+    std::size_t region_end(std::size_t position) const;
     std::optional<ObjectStreamContents> read_object_stream(std::uint32_t number);
     Object decrypt(ObjectId id, Object object) const;
     IndirectObjectContext indirect_context();
 
     std::vector<Slot> slots_;  // parallel to xref.entries
+    std::vector<std::size_t> object_starts_;  // distinct positions of in-use objects, ascending
     std::map<std::uint32_t, std::optional<ObjectStreamContents>> object_streams_;  // empty: unreadable
     std::vector<std::uint32_t> object_streams_loading_;
     EndstreamIndex endstreams_;

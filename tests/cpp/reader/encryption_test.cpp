@@ -78,6 +78,8 @@ TEST_F(EncryptedFiles, EveryRevisionDecryptsStringsAndStreams) {
         EXPECT_FALSE(document.decryption_error()) << c.arguments << ": " << document.decryption_error().value_or("");
         ASSERT_TRUE(document.encryption_dictionary()) << c.arguments;
         EXPECT_TRUE(document.encryption_dictionary()->get("Filter").is_name("Standard")) << c.arguments;
+        const std::size_t owner_key_size = document.encryption_dictionary()->get("O").as_string()->bytes.size();
+        EXPECT_TRUE(owner_key_size == 32 || owner_key_size == 48) << c.arguments;  // read as stored
 
         const Object catalog = document.resolve(document.trailer().get("Root"));
         ASSERT_TRUE(catalog.is_dictionary()) << c.arguments;

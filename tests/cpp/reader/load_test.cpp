@@ -163,6 +163,13 @@ TEST(Hybrid, TableAndXRefStmTogether) {
     EXPECT_TRUE(document.trailer().contains("XRefStm"));
 }
 
+TEST(Hybrid, UnreadableXRefStmIsRefused) {
+    PdfBuilder pdf;
+    pdf.add(1, "1");
+    pdf.table("/XRefStm 9");
+    EXPECT_EQ(refusal(pdf.bytes()), "/XRefStm: no cross-reference data at offset 9");
+}
+
 TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
     PdfBuilder pdf;
     pdf.add(1, "1").add(2, "2").add(3, "3");
@@ -179,6 +186,23 @@ TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
     EXPECT_FALSE(document.object({3, 0}));
     EXPECT_FALSE(document.trailer().contains("Marker"));  // the newest trailer only
     EXPECT_EQ(document.size(), 2u);
+}
+
+TEST(Incremental, TooManySectionsAreRefused) {
+    PdfBuilder pdf;
+    pdf.add(1, "1");
+    pdf.table();
+    pdf.add(2, "2");
+    pdf.table("", false);
+    pdf.add(3, "3");
+    pdf.table("", false);
+    LoadOptions options;
+    options.max_xref_sections = 2;
+    auto loaded = Document::load(pdf.bytes(), options);
+    ASSERT_TRUE(std::holds_alternative<LoadError>(loaded));
+    EXPECT_EQ(std::get<LoadError>(loaded).message, "more than 2 cross-reference sections");
+    options.max_xref_sections = 3;
+    EXPECT_TRUE(std::holds_alternative<Document>(Document::load(pdf.bytes(), options)));
 }
 
 TEST(Incremental, PrevCyclesEndTheChain) {
@@ -272,6 +296,24 @@ TEST(ObjectStreams, AbsurdHeadersReadNoMembers) {
             EXPECT_FALSE(member) << c.name;
         }
     }
+}
+
+TEST(ObjectStreams, MembersSharingAnOffsetShareTheValue) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, "<< /Type /ObjStm /N 2 /First 8 /Length 10 >>\nstream\n3 0 4 0 77\nendstream");
+    pdf.stream(10, "", {{3, {1, 0}}, {4, {1, 1}}});
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_EQ(integer_object(document, 3), 77);
+    EXPECT_EQ(integer_object(document, 4), 77);
+}
+
+TEST(Bounds, AnObjectEndsWhereTheNextBegins) {
+    PdfBuilder pdf;
+    pdf.add(1, "(unterminated").add(2, "42 )");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_FALSE(document.object({1, 0}));  // its string may not swallow object 2
+    EXPECT_EQ(integer_object(document, 2), 42);
 }
 
 TEST(Bounds, DeeplyNestedObjectIsAbsent) {
