@@ -21,6 +21,7 @@ std::variant<Document, LoadError> Document::load(std::shared_ptr<const std::stri
     CrossReferenceLimits limits;
     limits.max_sections = options.max_xref_sections;
     limits.max_decoded_size = options.max_decoded_stream_size;
+    limits.max_entries = options.max_xref_entries;
     auto cross_reference = read_cross_reference(*startxref, state->header.offset, state->indirect_context(), limits);
     if (auto* error = std::get_if<std::string>(&cross_reference)) return LoadError{std::move(*error)};
     state->adopt(std::move(std::get<CrossReference>(cross_reference)));

@@ -188,7 +188,7 @@ TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
     EXPECT_EQ(document.size(), 2u);
 }
 
-TEST(Incremental, TooManySectionsAreRefused) {
+TEST(Incremental, TooManySectionsOrEntriesAreRefused) {
     PdfBuilder pdf;
     pdf.add(1, "1");
     pdf.table();
@@ -203,6 +203,12 @@ TEST(Incremental, TooManySectionsAreRefused) {
     EXPECT_EQ(std::get<LoadError>(loaded).message, "more than 2 cross-reference sections");
     options.max_xref_sections = 3;
     EXPECT_TRUE(std::holds_alternative<Document>(Document::load(pdf.bytes(), options)));
+    options.max_xref_entries = 4;  // the first table has objects 0 and 1, the others one each
+    EXPECT_TRUE(std::holds_alternative<Document>(Document::load(pdf.bytes(), options)));
+    options.max_xref_entries = 3;
+    loaded = Document::load(pdf.bytes(), options);
+    ASSERT_TRUE(std::holds_alternative<LoadError>(loaded));
+    EXPECT_EQ(std::get<LoadError>(loaded).message, "more than 3 cross-reference entries");
 }
 
 TEST(Incremental, PrevCyclesEndTheChain) {
