@@ -78,6 +78,7 @@ private:
     std::vector<std::size_t> object_starts_;  // distinct positions of in-use objects, ascending
     std::map<std::uint32_t, std::optional<ObjectStreamContents>> object_streams_;  // empty: unreadable
     std::vector<std::uint32_t> object_streams_loading_;
+    std::size_t object_stream_bytes_ = 0;  // decoded bytes kept in object_streams_
     EndstreamIndex endstreams_;
     std::optional<std::vector<ObjectId>> ids_;
     std::size_t nesting_ = 0;

@@ -37,6 +37,8 @@ std::optional<ObjectStreamContents> Document::State::read_object_stream(std::uin
     DecodeOutcome decoded = decode(*stream, options.max_decoded_stream_size);
     if (decoded.status != DecodeStatus::Ok || decoded.stopped_at) return std::nullopt;
     if (static_cast<std::uint64_t>(*first) > decoded.data.size()) return std::nullopt;
+    if (decoded.data.size() > options.max_total_object_stream_size - object_stream_bytes_) return std::nullopt;
+    object_stream_bytes_ += decoded.data.size();
 
     ObjectStreamContents contents;
     contents.data = std::make_shared<const std::string>(std::move(decoded.data));

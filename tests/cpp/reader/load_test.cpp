@@ -304,6 +304,18 @@ TEST(ObjectStreams, AbsurdHeadersReadNoMembers) {
     }
 }
 
+TEST(ObjectStreams, DecodedDataKeptIsCapped) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, object_stream_body({{3, "(first stream)"}})).add(2, object_stream_body({{4, "(second stream)"}}));
+    pdf.stream(10, "", {{3, {1, 0}}, {4, {2, 0}}});
+    LoadOptions options;
+    options.max_total_object_stream_size = 30;  // room for one of the two
+    auto loaded = Document::load(pdf.bytes(), options);
+    const Document& document = std::get<Document>(loaded);
+    EXPECT_TRUE(document.object({3, 0}));
+    EXPECT_FALSE(document.object({4, 0}));
+}
+
 TEST(ObjectStreams, MembersSharingAnOffsetShareTheValue) {
     PdfBuilder pdf("1.5");
     pdf.add(1, "<< /Type /ObjStm /N 2 /First 8 /Length 10 >>\nstream\n3 0 4 0 77\nendstream");
