@@ -19,6 +19,7 @@ ObjectStreamContents* Document::State::object_stream(std::uint32_t number) {
     object_streams_loading_.push_back(number);
     auto contents = read_object_stream(number);
     object_streams_loading_.pop_back();
+    if (!contents && deferred(number)) return nullptr;  // a later, shallower load may read it
     auto& stored = object_streams_.insert_or_assign(number, std::move(contents)).first->second;
     return stored ? &*stored : nullptr;
 }
