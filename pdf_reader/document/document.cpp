@@ -13,7 +13,7 @@ std::variant<Document, LoadError> Document::load(std::string_view bytes, const L
 std::variant<Document, LoadError> Document::load(std::shared_ptr<const std::string> bytes, const LoadOptions& options) {
     if (!bytes) return LoadError{"no input"};
     auto header = find_header(*bytes);
-    if (!header) return LoadError{"no %PDF- header in the first kilobyte"};
+    if (!header) return LoadError{"no %PDF-x.y header in the first kilobyte"};
     const auto startxref = find_startxref(*bytes);
     if (!startxref) return LoadError{"no readable startxref offset"};
 

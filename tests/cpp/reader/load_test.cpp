@@ -88,7 +88,9 @@ TEST(Refusal, UnreadableStructuresAreRefusedWithAText) {
         std::string name, bytes, message;
     };
     const Case cases[] = {
-        {"no header", "hello\n" + good.bytes().substr(9), "no %PDF- header in the first kilobyte"},
+        {"no header", "hello\n" + good.bytes().substr(9), "no %PDF-x.y header in the first kilobyte"},
+        {"header without version", "%PDF-x\n" + good.bytes().substr(9), "no %PDF-x.y header in the first kilobyte"},
+        {"header too late", std::string(1100, ' ') + good.bytes(), "no %PDF-x.y header in the first kilobyte"},
         {"no startxref", body, "no readable startxref offset"},
         {"startxref not a number", body + "startxref\nabc\n%%EOF", "no readable startxref offset"},
         {"startxref into nothing", body + "startxref\n999999\n%%EOF", "cross-reference offset 999999 lies beyond the end of the file"},
