@@ -47,20 +47,33 @@ const XrefEntry* Document::State::entry_of(std::uint32_t number) const {
     return &*found;
 }
 
+bool Document::State::deferred(std::uint32_t number) const {
+    const XrefEntry* entry = entry_of(number);
+    return entry && slots_[static_cast<std::size_t>(entry - xref.entries.data())].state == SlotState::Deferred;
+}
+
 std::optional<Object> Document::State::load(ObjectId id) {
     const XrefEntry* entry = entry_of(id.number);
     if (!entry || entry->kind == XrefEntryKind::Free || entry->generation != id.generation) return std::nullopt;
     Slot& slot = slots_[static_cast<std::size_t>(entry - xref.entries.data())];
+    if (nesting_ == 0) ++outermost_load_;
     switch (slot.state) {
         case SlotState::Loaded:
             return slot.object;
         case SlotState::Failed:
         case SlotState::Loading:  // a cycle: the object is needed while it is being read
             return std::nullopt;
+        case SlotState::Deferred:
+            if (slot.deferred_in == outermost_load_) return std::nullopt;
+            break;
         case SlotState::Unloaded:
             break;
     }
-    if (nesting_ >= max_load_nesting) return std::nullopt;  // not cached: it may load at a shallower level
+    if (nesting_ >= max_load_nesting) {
+        slot.state = SlotState::Deferred;
+        slot.deferred_in = outermost_load_;
+        return std::nullopt;
+    }
     slot.state = SlotState::Loading;
     ++nesting_;
     std::optional<Object> object =
@@ -72,7 +85,9 @@ std::optional<Object> Document::State::load(ObjectId id) {
         slot.state = SlotState::Loaded;
         return slot.object;
     }
-    slot.state = SlotState::Failed;
+    const bool stream_deferred = entry->kind == XrefEntryKind::Compressed && deferred(entry->object_stream);
+    slot.state = stream_deferred ? SlotState::Deferred : SlotState::Failed;
+    slot.deferred_in = outermost_load_;
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@ ObjectStreamContents* Document::State::object_stream(std::uint32_t number) {
     object_streams_loading_.push_back(number);
     auto contents = read_object_stream(number);
     object_streams_loading_.pop_back();
+    if (!contents && deferred(number)) return nullptr;  // a later, shallower load may read it
     auto& stored = object_streams_.insert_or_assign(number, std::move(contents)).first->second;
     return stored ? &*stored : nullptr;
 }
@@ -37,6 +38,8 @@ std::optional<ObjectStreamContents> Document::State::read_object_stream(std::uin
     DecodeOutcome decoded = decode(*stream, options.max_decoded_stream_size);
     if (decoded.status != DecodeStatus::Ok || decoded.stopped_at) return std::nullopt;
     if (static_cast<std::uint64_t>(*first) > decoded.data.size()) return std::nullopt;
+    if (decoded.data.size() > options.max_total_object_stream_size - object_stream_bytes_) return std::nullopt;
+    object_stream_bytes_ += decoded.data.size();
 
     ObjectStreamContents contents;
     contents.data = std::make_shared<const std::string>(std::move(decoded.data));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +91,14 @@ TEST_F(EncryptedFiles, EveryRevisionDecryptsStringsAndStreams) {
 
         const Object probe = document.resolve(entries.get("Probe"));
         ASSERT_TRUE(probe.is_stream()) << c.arguments;
+        const Stream& stored = *probe.as_stream();
+        EXPECT_EQ(static_cast<std::int64_t>(stored.stored_length()),
+                  document.resolve(stored.dictionary().get("Length")).as_integer())
+            << c.arguments;  // the data as stored, before decryption
+        ASSERT_TRUE(stored.data_offset()) << c.arguments;
+        std::size_t data_end = *stored.data_offset() + stored.stored_length();
+        if (bytes[data_end] == '\n') ++data_end;
+        EXPECT_EQ(bytes.compare(data_end, 9, "endstream"), 0) << c.arguments;
         const DecodeOutcome content = document.decode(*probe.as_stream());
         EXPECT_EQ(content.data, "BT /F1 12 Tf ET\n") << c.arguments;
         EXPECT_EQ(probe.as_stream()->dictionary().get("Note").as_string()->bytes, "in a stream dictionary")
