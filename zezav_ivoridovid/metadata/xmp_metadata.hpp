@@ -40,6 +40,8 @@ struct XmpMetadata {
     bool packet_header_has_encoding = false;
     bool packet_is_utf8 = false;
     bool has_lang_alt_without_x_default = false;
+
+    friend bool operator==(const XmpMetadata&, const XmpMetadata&) = default;
 };
 
 }  // namespace zezav_ivoridovid

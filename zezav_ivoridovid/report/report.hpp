@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,3 +42,11 @@ struct ComplianceResult {
 };
 
 }  // namespace zezav_ivoridovid
+
+// Equal results hash equal: the profile ordinal and the flag are packed into one value.
+template <>
+struct std::hash<zezav_ivoridovid::ComplianceResult> {
+    std::size_t operator()(const zezav_ivoridovid::ComplianceResult& result) const noexcept {
+        return static_cast<std::size_t>(zezav_ivoridovid::ordinal(result.profile)) * 2 + (result.is_compliant ? 1 : 0);
+    }
+};

@@ -1,0 +1,145 @@
+#include "pdf_reader/document/document_state.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "pdf_reader/document/filter_steps.hpp"
+#include "pdf_reader/syntax/lexer.hpp"
+#include "pdf_reader/syntax/object_parser.hpp"
+
+namespace pdf_reader {
+
+Document::State::State(std::shared_ptr<const std::string> input_bytes, const LoadOptions& load_options,
+                       FileHeader file_header)
+    : input(std::move(input_bytes)), options(load_options), header(std::move(file_header)), endstreams_(*input) {}
+
+void Document::State::adopt(CrossReference cross_reference) {
+    xref = std::move(cross_reference);
+    slots_.assign(xref.entries.size(), Slot{});
+}
+
+IndirectObjectContext Document::State::indirect_context() {
+    IndirectObjectContext context;
+    context.input = input;
+    context.max_depth = options.max_nesting_depth;
+    context.endstreams = &endstreams_;
+    context.resolve_length = [this](ObjectId id) -> std::optional<std::int64_t> {
+        const auto length = load(id);
+        return length ? length->as_integer() : std::nullopt;
+    };
+    return context;
+}
+
+const XrefEntry* Document::State::entry_of(std::uint32_t number) const {
+    const auto found = std::lower_bound(xref.entries.begin(), xref.entries.end(), number,
+                                        [](const XrefEntry& entry, std::uint32_t value) { return entry.number < value; });
+    if (found == xref.entries.end() || found->number != number) return nullptr;
+    return &*found;
+}
+
+std::optional<Object> Document::State::load(ObjectId id) {
+    const XrefEntry* entry = entry_of(id.number);
+    if (!entry || entry->kind == XrefEntryKind::Free || entry->generation != id.generation) return std::nullopt;
+    Slot& slot = slots_[static_cast<std::size_t>(entry - xref.entries.data())];
+    switch (slot.state) {
+        case SlotState::Loaded:
+            return slot.object;
+        case SlotState::Failed:
+        case SlotState::Loading:  // a cycle: the object is needed while it is being read
+            return std::nullopt;
+        case SlotState::Unloaded:
+            break;
+    }
+    if (nesting_ >= max_load_nesting) return std::nullopt;  // not cached: it may load at a shallower level
+    slot.state = SlotState::Loading;
+    ++nesting_;
+    std::optional<Object> object =
+        entry->kind == XrefEntryKind::InUse ? read_from_offset(*entry) : read_compressed(*entry);
+    --nesting_;
+    // `slot` is still valid: slots_ never changes size after adopt().
+    if (object) {
+        slot.object = entry->kind == XrefEntryKind::InUse ? decrypt(id, std::move(*object)) : std::move(*object);
+        slot.state = SlotState::Loaded;
+        return slot.object;
+    }
+    slot.state = SlotState::Failed;
+    return std::nullopt;
+}
+
+std::optional<Object> Document::State::read_from_offset(const XrefEntry& entry) {
+    const IndirectObjectContext context = indirect_context();
+    const std::size_t size = input->size();
+    if (entry.offset >= size || header.offset >= size - entry.offset) return std::nullopt;
+    auto read = read_indirect_object(static_cast<std::size_t>(entry.offset) + header.offset, context);
+    auto* object = std::get_if<IndirectObject>(&read);
+    if ((!object || object->id.number != entry.number) && header.offset > 0) {
+        // Some files with leading garbage count their offsets from the first byte after all.
+        read = read_indirect_object(static_cast<std::size_t>(entry.offset), context);
+        object = std::get_if<IndirectObject>(&read);
+    }
+    if (!object || object->id.number != entry.number) return std::nullopt;
+    return std::move(object->value);
+}
+
+std::optional<Object> Document::State::read_compressed(const XrefEntry& entry) {
+    std::vector<std::uint32_t> visited;
+    std::uint32_t stream_number = entry.object_stream;
+    for (std::size_t hops = 0; hops <= max_extends_chain; ++hops) {
+        if (std::find(visited.begin(), visited.end(), stream_number) != visited.end()) return std::nullopt;
+        visited.push_back(stream_number);
+        const ObjectStreamContents* contents = object_stream(stream_number);
+        if (!contents) return std::nullopt;
+        std::optional<std::size_t> offset;
+        if (stream_number == entry.object_stream && entry.stream_index < contents->members.size() &&
+            contents->members[entry.stream_index].first == entry.number) {
+            offset = contents->members[entry.stream_index].second;
+        } else if (const auto found = contents->offsets.find(entry.number); found != contents->offsets.end()) {
+            offset = found->second;
+        }
+        if (offset) {
+            Lexer lexer(*contents->data, *offset);
+            ObjectParser parser(lexer, options.max_nesting_depth);
+            return parser.parse();
+        }
+        if (!contents->extends) return std::nullopt;
+        stream_number = contents->extends->number;  // the member may live in the stream this one extends
+    }
+    return std::nullopt;
+}
+
+Object Document::State::resolve(const Object& object) {
+    constexpr std::size_t max_chain = 32;
+    Object current = object;
+    for (std::size_t step = 0; step < max_chain && current.is_reference(); ++step) {
+        auto next = load(*current.as_reference());
+        if (!next) return Object();
+        current = std::move(*next);
+    }
+    return current.is_reference() ? Object() : current;
+}
+
+const std::vector<ObjectId>& Document::State::all_ids() {
+    if (!ids_) {
+        std::vector<ObjectId> ids;
+        for (const XrefEntry& entry : xref.entries) {
+            if (entry.kind == XrefEntryKind::Free) continue;
+            const ObjectId id{entry.number, entry.generation};
+            if (load(id)) ids.push_back(id);
+        }
+        ids_ = std::move(ids);
+    }
+    return *ids_;
+}
+
+DecodeOutcome Document::State::decode(const Stream& stream, std::size_t cap) {
+    auto steps = filter_steps(stream.dictionary(), [this](const Object& object) { return resolve(object); });
+    if (auto* error = std::get_if<std::string>(&steps)) {
+        DecodeOutcome outcome;
+        outcome.status = DecodeStatus::Failed;
+        outcome.error = std::move(*error);
+        return outcome;
+    }
+    return decode_filters(stream.data(), std::get<std::vector<FilterStep>>(steps), cap);
+}
+
+}  // namespace pdf_reader

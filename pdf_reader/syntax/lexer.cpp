@@ -1,0 +1,233 @@
+#include "pdf_reader/syntax/lexer.hpp"
+
+#include <charconv>
+#include <limits>
+
+#include "pdf_reader/syntax/bytes.hpp"
+
+namespace pdf_reader {
+
+void Lexer::skip_white_space_and_comments() {
+    while (position_ < bytes_.size()) {
+        const auto c = static_cast<unsigned char>(bytes_[position_]);
+        if (is_white_space(c)) {
+            ++position_;
+        } else if (c == '%') {
+            while (position_ < bytes_.size() && bytes_[position_] != '\r' && bytes_[position_] != '\n') ++position_;
+        } else {
+            return;
+        }
+    }
+}
+
+Token Lexer::next() {
+    skip_white_space_and_comments();
+    Token token;
+    token.start = position_;
+    if (position_ >= bytes_.size()) return token;
+    const char c = bytes_[position_];
+    switch (c) {
+        case '(':
+            read_literal_string(token);
+            break;
+        case '<':
+            if (position_ + 1 < bytes_.size() && bytes_[position_ + 1] == '<') {
+                token.kind = TokenKind::DictionaryOpen;
+                position_ += 2;
+            } else {
+                read_hex_string(token);
+            }
+            break;
+        case '>':
+            if (position_ + 1 < bytes_.size() && bytes_[position_ + 1] == '>') {
+                token.kind = TokenKind::DictionaryClose;
+                position_ += 2;
+            } else {
+                token.kind = TokenKind::Invalid;
+                ++position_;
+            }
+            break;
+        case '[':
+            token.kind = TokenKind::ArrayOpen;
+            ++position_;
+            break;
+        case ']':
+            token.kind = TokenKind::ArrayClose;
+            ++position_;
+            break;
+        case '/':
+            read_name(token);
+            break;
+        case ')':
+        case '{':
+        case '}':
+            token.kind = TokenKind::Invalid;
+            ++position_;
+            break;
+        default:
+            read_regular(token);
+            break;
+    }
+    token.raw = bytes_.substr(token.start, position_ - token.start);
+    return token;
+}
+
+void Lexer::read_literal_string(Token& token) {
+    ++position_;  // '('
+    int depth = 1;
+    std::string& out = token.text;
+    while (position_ < bytes_.size()) {
+        const char c = bytes_[position_++];
+        if (c == '\\') {
+            if (position_ >= bytes_.size()) break;
+            const char e = bytes_[position_++];
+            switch (e) {
+                case 'n': out.push_back('\n'); break;
+                case 'r': out.push_back('\r'); break;
+                case 't': out.push_back('\t'); break;
+                case 'b': out.push_back('\b'); break;
+                case 'f': out.push_back('\f'); break;
+                case '\r':  // a backslash before an end of line continues the string on the next line
+                    if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+                    break;
+                case '\n':
+                    break;
+                default:
+                    if (e >= '0' && e <= '7') {
+                        int value = e - '0';
+                        for (int digits = 1; digits < 3 && position_ < bytes_.size() && bytes_[position_] >= '0' &&
+                                             bytes_[position_] <= '7';
+                             ++digits) {
+                            value = value * 8 + (bytes_[position_++] - '0');
+                        }
+                        out.push_back(static_cast<char>(value & 0xFF));
+                    } else {
+                        out.push_back(e);  // \( \) \\ and unknown escapes stand for the byte itself
+                    }
+            }
+        } else if (c == '(') {
+            ++depth;
+            out.push_back(c);
+        } else if (c == ')') {
+            if (--depth == 0) {
+                token.kind = TokenKind::LiteralString;
+                return;
+            }
+            out.push_back(c);
+        } else if (c == '\r') {  // an unescaped end of line reads as a single LF
+            if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+            out.push_back('\n');
+        } else {
+            out.push_back(c);
+        }
+    }
+    token.kind = TokenKind::Invalid;  // unterminated
+}
+
+void Lexer::read_hex_string(Token& token) {
+    ++position_;  // '<'
+    std::string& out = token.text;
+    int high = -1;
+    while (position_ < bytes_.size()) {
+        const auto c = static_cast<unsigned char>(bytes_[position_++]);
+        if (c == '>') {
+            if (high >= 0) out.push_back(static_cast<char>(high << 4));
+            token.kind = TokenKind::HexString;
+            return;
+        }
+        if (is_white_space(c)) continue;
+        const int value = hex_value(c);
+        if (value < 0) break;
+        if (high < 0) {
+            high = value;
+        } else {
+            out.push_back(static_cast<char>((high << 4) | value));
+            high = -1;
+        }
+    }
+    // A bad digit: the rest of the string up to '>' belongs to this invalid token.
+    while (position_ < bytes_.size() && bytes_[position_] != '>') ++position_;
+    if (position_ < bytes_.size()) ++position_;
+    token.kind = TokenKind::Invalid;
+}
+
+void Lexer::read_name(Token& token) {
+    ++position_;  // '/'
+    std::string& out = token.text;
+    while (position_ < bytes_.size() && is_regular(static_cast<unsigned char>(bytes_[position_]))) {
+        const char c = bytes_[position_];
+        if (c == '#' && position_ + 2 < bytes_.size() && hex_value(bytes_[position_ + 1]) >= 0 &&
+            hex_value(bytes_[position_ + 2]) >= 0) {
+            out.push_back(static_cast<char>(hex_value(bytes_[position_ + 1]) * 16 + hex_value(bytes_[position_ + 2])));
+            position_ += 3;
+        } else {
+            out.push_back(c);
+            ++position_;
+        }
+    }
+    token.kind = TokenKind::Name;
+}
+
+void Lexer::read_regular(Token& token) {
+    const std::size_t start = position_;
+    while (position_ < bytes_.size() && is_regular(static_cast<unsigned char>(bytes_[position_]))) ++position_;
+    if (position_ == start) {  // cannot happen for regular bytes; guards against a stuck lexer
+        ++position_;
+        token.kind = TokenKind::Invalid;
+        return;
+    }
+    const auto text = bytes_.substr(start, position_ - start);
+    token.kind = parse_number(text, token) ? token.kind : TokenKind::Keyword;
+}
+
+bool parse_number(std::string_view text, Token& token) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t integer_start = i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+    const std::size_t integer_digits = i - integer_start;
+    if (i == text.size()) {
+        if (integer_digits == 0) return false;
+        std::uint64_t magnitude = 0;
+        const auto [end, error] = std::from_chars(text.data() + integer_start, text.data() + i, magnitude);
+        const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+        if (error == std::errc{} && end == text.data() + i && magnitude <= limit) {
+            token.kind = TokenKind::Integer;
+            token.integer = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+            return true;
+        }
+        // Too large for 64 bits: read as a real below.
+    } else if (text[i] != '.') {
+        return false;
+    }
+    std::size_t fraction_digits = 0;
+    if (i < text.size()) {
+        ++i;  // '.'
+        const std::size_t fraction_start = i;
+        while (i < text.size() && is_digit(text[i])) ++i;
+        fraction_digits = i - fraction_start;
+        if (i != text.size()) return false;
+    }
+    if (integer_digits + fraction_digits == 0) return false;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data() + integer_start, text.data() + text.size(), value,
+                                              std::chars_format::fixed);
+    if (end != text.data() + text.size() || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+        return false;
+    }
+    if (error == std::errc::result_out_of_range) {
+        // Either far too large or far too small for a double.
+        const auto integer_part = text.substr(integer_start, integer_digits);
+        value = integer_part.find_first_not_of('0') == std::string_view::npos ? 0.0
+                                                                               : std::numeric_limits<double>::infinity();
+    }
+    token.kind = TokenKind::Real;
+    token.real = static_cast<float>(negative ? -value : value);
+    return true;
+}
+
+}  // namespace pdf_reader

@@ -1,0 +1,212 @@
+#include "zezav_ivoridovid/metadata/xmp_text_decoding.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "zezav_ivoridovid/metadata/xml_controls.hpp"
+
+namespace zezav_ivoridovid {
+namespace {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+std::uint8_t byte_at(std::string_view bytes, std::size_t index) { return static_cast<std::uint8_t>(bytes[index]); }
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool is_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+std::string decode_utf32(std::string_view bytes, bool big_endian) {
+    std::string text;
+    std::size_t i = 0;
+    for (; i + 4 <= bytes.size(); i += 4) {
+        char32_t unit = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::size_t shift = 8 * (big_endian ? 3 - k : k);
+            unit |= static_cast<char32_t>(byte_at(bytes, i + k)) << shift;
+        }
+        append_utf8(text, unit > 0x10FFFF || is_surrogate(unit) ? replacement_character : unit);
+    }
+    if (i < bytes.size()) append_utf8(text, replacement_character);
+    return text;
+}
+
+std::string decode_utf16(std::string_view bytes, bool big_endian) {
+    auto unit_at = [&](std::size_t i) -> char32_t {
+        const char32_t first = byte_at(bytes, i);
+        const char32_t second = byte_at(bytes, i + 1);
+        return big_endian ? (first << 8 | second) : (second << 8 | first);
+    };
+    std::string text;
+    std::size_t i = 0;
+    while (i + 2 <= bytes.size()) {
+        const char32_t unit = unit_at(i);
+        i += 2;
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 2 <= bytes.size()) {
+            const char32_t low = unit_at(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                append_utf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        append_utf8(text, is_surrogate(unit) ? replacement_character : unit);
+    }
+    if (i < bytes.size()) append_utf8(text, replacement_character);
+    return text;
+}
+
+// The length of the valid UTF-8 sequence at `i`, or, for an invalid one, the negated length of
+// its maximal invalid prefix (at least 1) that one U+FFFD replaces.
+std::ptrdiff_t utf8_sequence_length(std::string_view bytes, std::size_t i) {
+    const std::uint8_t lead = byte_at(bytes, i);
+    if (lead < 0x80) return 1;
+    std::size_t length;
+    std::uint8_t second_low = 0x80, second_high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) second_low = 0xA0;
+        if (lead == 0xED) second_high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) second_low = 0x90;
+        if (lead == 0xF4) second_high = 0x8F;
+    } else {
+        return -1;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (i + k >= bytes.size()) return -static_cast<std::ptrdiff_t>(k);
+        const std::uint8_t b = byte_at(bytes, i + k);
+        const std::uint8_t low = k == 1 ? second_low : 0x80;
+        const std::uint8_t high = k == 1 ? second_high : 0xBF;
+        if (b < low || b > high) return -static_cast<std::ptrdiff_t>(k);
+    }
+    return static_cast<std::ptrdiff_t>(length);
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::ptrdiff_t length = utf8_sequence_length(bytes, i);
+        if (length < 0) return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+std::string decode_utf8_lossy(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::ptrdiff_t length = utf8_sequence_length(bytes, i);
+        if (length > 0) {
+            text.append(bytes.substr(i, static_cast<std::size_t>(length)));
+            i += static_cast<std::size_t>(length);
+        } else {
+            append_utf8(text, replacement_character);
+            i += static_cast<std::size_t>(-length);
+        }
+    }
+    return text;
+}
+
+// Windows-1252 for the bytes 80 to 9F; zero marks the five undefined bytes.
+constexpr std::array<char16_t, 32> windows_1252_high_controls{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char32_t windows_1252_character(std::uint8_t byte) {
+    if (byte < 0x80 || byte >= 0xA0) return byte;
+    const char16_t mapped = windows_1252_high_controls[byte - 0x80];
+    return mapped == 0 ? U' ' : mapped;
+}
+
+// The sequence length a lead byte of C0 or more announces: its count of leading one bits.
+std::size_t announced_length(std::uint8_t lead) {
+    std::size_t length = 0;
+    while (length < 8 && (lead & (0x80 >> length))) ++length;
+    return length;
+}
+
+// Keeps well-formed multi-byte runs as they are and reads every other byte as Windows-1252.
+std::string rebuild_from_windows_1252(std::string_view bytes) {
+    std::string rebuilt;
+    rebuilt.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::uint8_t byte = byte_at(bytes, i);
+        if (byte >= 0xC0) {
+            const std::size_t length = announced_length(byte);
+            bool continued = i + length <= bytes.size();
+            for (std::size_t k = 1; continued && k < length; ++k) {
+                const std::uint8_t next = byte_at(bytes, i + k);
+                continued = next >= 0x80 && next <= 0xBF;
+            }
+            if (continued) {
+                rebuilt.append(bytes.substr(i, length));
+                i += length;
+                continue;
+            }
+        }
+        append_utf8(rebuilt, windows_1252_character(byte));
+        ++i;
+    }
+    return rebuilt;
+}
+
+std::string decode_utf8_or_windows_1252(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (is_valid_utf8(bytes)) return std::string(bytes);
+    return repair_xml_controls(decode_utf8_lossy(rebuild_from_windows_1252(bytes)));
+}
+
+}  // namespace
+
+std::string decode_xmp_text(std::string_view bytes) {
+    if (bytes.size() >= 4) {
+        const std::uint8_t b0 = byte_at(bytes, 0), b1 = byte_at(bytes, 1), b2 = byte_at(bytes, 2),
+                           b3 = byte_at(bytes, 3);
+        if (b0 == 0x00 && b1 == 0x00 && b2 == 0xFE && b3 == 0xFF) return decode_utf32(bytes.substr(4), true);
+        if (b0 == 0xFF && b1 == 0xFE && b2 == 0x00 && b3 == 0x00) return decode_utf32(bytes.substr(4), false);
+        if (b0 != 0 && b1 == 0 && b2 == 0) return decode_utf32(bytes, false);
+        if (b0 == 0 && b1 == 0 && b2 == 0) return decode_utf32(bytes, true);
+    }
+    if (bytes.size() >= 2) {
+        const std::uint8_t b0 = byte_at(bytes, 0), b1 = byte_at(bytes, 1);
+        if (b0 == 0xFE && b1 == 0xFF) return decode_utf16(bytes.substr(2), true);
+        if (b0 == 0xFF && b1 == 0xFE) return decode_utf16(bytes.substr(2), false);
+        if (b0 != 0 && b1 == 0) return decode_utf16(bytes, false);
+        if (b0 == 0 && b1 != 0) return decode_utf16(bytes, true);
+    }
+    return decode_utf8_or_windows_1252(bytes);
+}
+
+bool packet_is_utf8(std::string_view bytes) {
+    if (bytes.size() < 2) return true;
+    const std::uint8_t first = byte_at(bytes, 0);
+    if (first == 0) return false;
+    if (first >= 0x80) return first == 0xEF;
+    return byte_at(bytes, 1) != 0;
+}
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/model/document.hpp"
+#include "zezav_ivoridovid/model/inspection_summary.hpp"
+#include "zezav_ivoridovid/report/limits.hpp"
+#include "zezav_ivoridovid/syntax/syntax_summary.hpp"
+
+namespace zezav_ivoridovid {
+
+// One run's prepared input: the document facts (the loaded object model and the page list
+// join them once documents can be loaded).
+struct ValidationPreparation {
+    PdfDocument document;
+};
+
+struct InspectedDocument {
+    PdfDocument document;
+    InspectionSummary inspections;
+};
+
+// Loads the input under the limits and gathers the document facts.
+Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view bytes, const SafetyLimits& limits);
+
+// The raw byte-level syntax scan over the input and the loaded object model.
+Result<SyntaxSummary, PdfError> scan_syntax(const ValidationPreparation& preparation, std::string_view bytes,
+                                            const SafetyLimits& limits);
+
+// Runs every inspection over a prepared document; the syntax summary joins the result.
+Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
+                                                                 std::string_view bytes, const SafetyLimits& limits,
+                                                                 SyntaxSummary syntax);
+
+// Preparation, syntax scan and inspections in one step.
+Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits);
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,52 @@
+#include "zezav_ivoridovid/validation/declared_value_rules.hpp"
+
+#include <string>
+
+#include "zezav_ivoridovid/report/quoting.hpp"
+#include "zezav_ivoridovid/validation/aggregation.hpp"
+#include "zezav_ivoridovid/validation/xmp_integer.hpp"
+
+namespace zezav_ivoridovid {
+namespace {
+
+std::string declared_values_message(std::string_view label, const std::vector<std::string>& values,
+                                    std::string_view expected) {
+    return "XMP declares " + std::string(label) + " values " + quoted_list(values) + ", expected exactly " +
+           std::string(expected);
+}
+
+}  // namespace
+
+bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile profile) {
+    if (xmp.pdfaid_parts.size() != 1) return false;
+    const auto part = xmp_integer_value(xmp.pdfaid_parts.front());
+    return part && *part >= 0 && static_cast<unsigned>(*part) == part_number(profile);
+}
+
+bool declares_single_matching_conformance(const XmpMetadata& xmp, ValidationProfile profile) {
+    if (xmp.pdfaid_conformances.size() != 1) return false;
+    const std::string& value = xmp.pdfaid_conformances.front();
+    if (value.size() != 1) return false;
+    if (profile == ValidationProfile::PdfA1b && value == "A") return true;
+    return conformance_letter(profile) == value.front();
+}
+
+void require_single_declared_value(const PdfDocument& document, ValidationProfile profile,
+                                   std::vector<ValidationFailure>& failures) {
+    if (!document.xmp || !document.xmp->has_pdfaid_properties || !is_pdfa(profile)) return;
+    const XmpMetadata& xmp = *document.xmp;
+
+    if (!declares_single_matching_part(xmp, profile)) {
+        const std::string expected = "one value " + std::to_string(part_number(profile));
+        failures.push_back(failure("PDFA1B-ID-PART-001", declared_values_message("PDF/A part", xmp.pdfaid_parts, expected),
+                                   document.metadata_id, FailureCategory::Metadata));
+    }
+    if (!declares_single_matching_conformance(xmp, profile)) {
+        const std::string rule_id = is_level_a(profile) ? "PDFA1A-ID-CONFORMANCE-001" : "PDFA1B-ID-CONFORMANCE-001";
+        const std::string expected = std::string("one ") + conformance_letter(profile).value_or('?');
+        failures.push_back(failure(rule_id, declared_values_message("PDF/A conformance", xmp.pdfaid_conformances, expected),
+                                   document.metadata_id, FailureCategory::Metadata));
+    }
+}
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "zezav_ivoridovid/model/document.hpp"
+#include "zezav_ivoridovid/model/inspection_summary.hpp"
+#include "zezav_ivoridovid/report/profile.hpp"
+#include "zezav_ivoridovid/report/report.hpp"
+
+namespace zezav_ivoridovid {
+
+// The PDF/A rule groups in their fixed order, for the profiles PDF/A-1b to PDF/A-3u.
+ValidationReport validate_pdfa_path(PdfDocument document, const InspectionSummary& inspections,
+                                    ValidationProfile profile, bool stop_at_first_failure);
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,82 @@
+#include "zezav_ivoridovid/validation/pipeline.hpp"
+
+#include <utility>
+
+#include "zezav_ivoridovid/model/preparation.hpp"
+#include "zezav_ivoridovid/validation/admission.hpp"
+#include "zezav_ivoridovid/validation/compliance_preflight.hpp"
+#include "zezav_ivoridovid/validation/declared_profile.hpp"
+#include "zezav_ivoridovid/validation/input_file.hpp"
+#include "zezav_ivoridovid/validation/validate_document.hpp"
+
+namespace zezav_ivoridovid {
+namespace {
+
+ValidationError pdf_error(PdfError error) { return {ValidationError::Pdf{std::move(error)}}; }
+
+// The requested profile, or else the one the document declares, admitted in turn.
+Result<ValidationProfile> settled_profile(std::optional<ValidationProfile> requested, const PdfDocument& document) {
+    if (requested) return *requested;
+    auto declared = declared_profile(document);
+    if (!declared) return declared;
+    if (auto error = admission_error(declared.value())) return std::move(*error);
+    return declared;
+}
+
+Result<ValidationReport> validate_bytes_with_mode(std::string_view bytes, std::optional<ValidationProfile> profile,
+                                                  const SafetyLimits& limits) {
+    if (auto error = admission_error(profile)) return std::move(*error);
+    auto inspected = from_bytes_with_inspections(bytes, limits);
+    if (!inspected) return pdf_error(std::move(inspected).error());
+    auto [document, inspections] = std::move(inspected).value();
+    const auto chosen = settled_profile(profile, document);
+    if (!chosen) return chosen.error();
+    return validate_document(std::move(document), std::move(inspections), chosen.value(), false);
+}
+
+}  // namespace
+
+Result<ValidationReport> validate_pdf(const std::filesystem::path& path, std::optional<ValidationProfile> profile,
+                                      const SafetyLimits& limits) {
+    if (auto error = admission_error(profile)) return std::move(*error);
+    const auto bytes = read_input_file(path, limits.max_input_size);
+    if (!bytes) return bytes.error();
+    auto report = validate_bytes_with_mode(bytes.value(), profile, limits);
+    if (report) report.value().path = path.string();
+    return report;
+}
+
+Result<ValidationReport> validate_pdf_bytes(std::string_view bytes, std::optional<ValidationProfile> profile,
+                                            const SafetyLimits& limits) {
+    return validate_bytes_with_mode(bytes, profile, limits);
+}
+
+Result<ComplianceResult> is_pdf_compliant(const std::filesystem::path& path, std::optional<ValidationProfile> profile,
+                                          const SafetyLimits& limits) {
+    if (auto error = admission_error(profile)) return std::move(*error);
+    const auto bytes = read_input_file(path, limits.max_input_size);
+    if (!bytes) return bytes.error();
+    return is_pdf_compliant_bytes(bytes.value(), profile, limits);
+}
+
+Result<ComplianceResult> is_pdf_compliant_bytes(std::string_view bytes, std::optional<ValidationProfile> profile,
+                                                const SafetyLimits& limits) {
+    if (auto error = admission_error(profile)) return std::move(*error);
+    auto preparation = prepare_for_validation(bytes, limits);
+    if (!preparation) return pdf_error(std::move(preparation).error());
+    const auto chosen = settled_profile(profile, preparation.value().document);
+    if (!chosen) return chosen.error();
+
+    auto syntax = scan_syntax(preparation.value(), bytes, limits);
+    if (!syntax) return pdf_error(std::move(syntax).error());
+    if (!passes_compliance_preflight(chosen.value(), preparation.value().document, syntax.value()))
+        return ComplianceResult{chosen.value(), false};
+
+    auto inspected = into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value());
+    if (!inspected) return pdf_error(std::move(inspected).error());
+    auto [document, inspections] = std::move(inspected).value();
+    const auto report = validate_document(std::move(document), std::move(inspections), chosen.value(), true);
+    return ComplianceResult{chosen.value(), report.is_compliant};
+}
+
+}  // namespace zezav_ivoridovid
