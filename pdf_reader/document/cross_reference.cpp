@@ -61,6 +61,7 @@ SectionResult read_table(std::string_view bytes, std::size_t position, std::size
     position += 4;  // "xref"
     while (true) {
         skip_white_space(bytes, position);
+        if (position >= bytes.size()) return std::string("cross-reference table without trailer");
         if (bytes.substr(position, 7) == "trailer") {
             position += 7;
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,12 +46,14 @@ private:
     enum class Cipher { Identity, Rc4, Aes128, Aes256 };
 
     StandardSecurityHandler() = default;
+    static std::optional<Cipher> cipher_for_method(std::string_view method);
     Cipher cipher_for(std::string_view filter_name) const;
     std::string decrypt(Cipher cipher, std::uint32_t object_number, std::uint16_t generation,
                         std::string_view data) const;
 
     std::string file_key_;
-    std::map<std::string, Cipher> crypt_filters_;
+    std::map<std::string, Cipher, std::less<>> crypt_filters_;  // /CF entries with a method we implement
+    bool uses_crypt_filters_ = false;                            // /V 4 and 5 name their filters
     Cipher string_cipher_ = Cipher::Identity;
     Cipher stream_cipher_ = Cipher::Identity;
     bool encrypt_metadata_ = true;

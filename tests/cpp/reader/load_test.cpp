@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "pdf_reader/document/document.hpp"
+#include "tests/cpp/reader/pdf_builder.hpp"
+
+namespace pdf_reader {
+namespace {
+
+using pdf_reader_test::object_stream_body;
+using pdf_reader_test::PdfBuilder;
+
+Document load_ok(const std::string& bytes) {
+    auto loaded = Document::load(bytes);
+    if (auto* error = std::get_if<LoadError>(&loaded)) ADD_FAILURE() << "refused: " << error->message;
+    return std::move(std::get<Document>(loaded));
+}
+
+std::string refusal(const std::string& bytes) {
+    auto loaded = Document::load(bytes);
+    auto* error = std::get_if<LoadError>(&loaded);
+    return error ? error->message : std::string("(loaded)");
+}
+
+std::optional<std::int64_t> integer_object(const Document& document, std::uint32_t number) {
+    const auto object = document.object({number, 0});
+    return object ? object->as_integer() : std::nullopt;
+}
+
+TEST(ClassicTable, LoadsTrailerVersionAndObjects) {
+    PdfBuilder pdf("1.6");
+    pdf.add(1, "<< /Type /Catalog /Pages 2 0 R >>").add(2, "<< /Type /Pages /Kids [] /Count 0 >>").add(3, "(text)");
+    pdf.table("/Root 1 0 R");
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_EQ(document.version(), "1.6");
+    EXPECT_FALSE(document.xref_from_stream());
+    EXPECT_EQ(document.trailer().get("Root").as_reference(), (ObjectId{1, 0}));
+    EXPECT_TRUE(document.resolve(document.trailer().get("Root")).as_dictionary()->get("Type").is_name("Catalog"));
+    EXPECT_EQ(document.object({3, 0})->as_string()->bytes, "text");
+    EXPECT_FALSE(document.object({3, 1}));  // wrong generation
+    EXPECT_FALSE(document.object({9, 0}));
+    EXPECT_EQ(document.size(), 3u);
+    ASSERT_EQ(document.xref_entries().size(), 4u);
+    EXPECT_EQ(document.xref_entries()[0].kind, XrefEntryKind::Free);
+    EXPECT_EQ(document.xref_entries()[1].kind, XrefEntryKind::InUse);
+    EXPECT_EQ(document.xref_entries()[1].offset, pdf.bytes().find("1 0 obj"));
+}
+
+TEST(ClassicTable, OneUnreadableObjectIsAbsentAndTheRestLoads) {
+    PdfBuilder pdf;
+    pdf.add(1, "<< /A 1").add(2, "7").add(3, "8");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_FALSE(document.object({1, 0}));
+    EXPECT_EQ(integer_object(document, 2), 7);
+    EXPECT_EQ(document.object_ids(), (std::vector<ObjectId>{{2, 0}, {3, 0}}));
+}
+
+TEST(ClassicTable, HeaderAfterLeadingGarbageShiftsOffsets) {
+    PdfBuilder pdf;
+    pdf.add(1, "11");
+    pdf.table();
+    const Document document = load_ok("JUNK" + pdf.bytes());
+    EXPECT_EQ(document.header_offset(), 4u);
+    EXPECT_EQ(integer_object(document, 1), 11);
+}
+
+TEST(ClassicTable, FirstSubsectionStartingAtOneWithObjectZeroIsRead) {
+    const std::string body = "%PDF-1.4\n1 0 obj\n5\nendobj\n";
+    const std::string xref = "xref\n1 2\n0000000000 65535 f\r\n0000000009 00000 n\r\ntrailer\n<< /Size 2 >>\n";
+    const Document document = load_ok(body + xref + "startxref\n" + std::to_string(body.size()) + "\n%%EOF\n");
+    EXPECT_EQ(integer_object(document, 1), 5);
+}
+
+TEST(Refusal, UnreadableStructuresAreRefusedWithAText) {
+    PdfBuilder good;
+    good.add(1, "1");
+    good.table();
+    const std::string body = "%PDF-1.4\n1 0 obj\n1\nendobj\n";
+    const auto with_xref = [&](const std::string& xref) {
+        return body + xref + "startxref\n" + std::to_string(body.size()) + "\n%%EOF\n";
+    };
+    struct Case {
+        std::string name, bytes, message;
+    };
+    const Case cases[] = {
+        {"no header", "hello\n" + good.bytes().substr(9), "no %PDF- header in the first kilobyte"},
+        {"no startxref", body, "no readable startxref offset"},
+        {"startxref not a number", body + "startxref\nabc\n%%EOF", "no readable startxref offset"},
+        {"startxref into nothing", body + "startxref\n999999\n%%EOF", "cross-reference offset 999999 lies beyond the end of the file"},
+        {"startxref at an object", body + "startxref\n9\n%%EOF", "cross-reference offset does not point to a stream"},
+        {"startxref at garbage", body + "startxref\n1\n%%EOF", "no cross-reference data at offset 1"},
+        {"bad entry", with_xref("xref\n0 2\n0000000000 65535 f\r\n00000000x9 00000 n\r\ntrailer\n<< >>\n"),
+         "malformed cross-reference entry at offset 55"},
+        {"bad subsection", with_xref("xref\n0 a\ntrailer\n<< >>\n"), "malformed cross-reference subsection header at offset 33"},
+        {"no trailer", with_xref("xref\n0 1\n0000000000 65535 f\r\n"), "malformed cross-reference subsection header at offset 55"},
+        {"bad trailer", with_xref("xref\n0 1\n0000000000 65535 f\r\ntrailer\n<< /Size 1 /X ( >>\n"),
+         "unreadable trailer dictionary: unexpected token at offset 77"},
+        {"unterminated trailer", with_xref("xref\n0 1\n0000000000 65535 f\r\ntrailer\n<< /Size 1\n"),
+         "unreadable trailer dictionary: dictionary key is not a name at offset 74"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(refusal(c.bytes), c.message) << c.name;
+}
+
+TEST(XrefStream, ReadsEntriesAndCompressedObjects) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, "<< /Type /Catalog >>").add(2, object_stream_body({{3, "(in stream)"}, {4, "<< /Ref 1 0 R >>"}}));
+    pdf.stream(5, "/Root 1 0 R", {{3, {2, 0}}, {4, {2, 1}}});
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_TRUE(document.xref_from_stream());
+    EXPECT_TRUE(document.trailer().get("Type").is_name("XRef"));
+    EXPECT_EQ(document.object({3, 0})->as_string()->bytes, "in stream");
+    EXPECT_EQ(document.object({4, 0})->as_dictionary()->get("Ref").as_reference(), (ObjectId{1, 0}));
+    const auto& entries = document.xref_entries();
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[2].kind, XrefEntryKind::Compressed);
+    EXPECT_EQ(entries[2].object_stream, 2u);
+    EXPECT_EQ(entries[3].stream_index, 1u);
+    EXPECT_EQ(document.size(), 5u);  // the object stream and the cross-reference stream count too
+}
+
+TEST(XrefStream, AbsurdFieldsAreRefused) {
+    const std::string body = "%PDF-1.5\n";
+    const auto with_stream = [&](const std::string& dictionary, const std::string& data) {
+        const std::string object = "1 0 obj\n<< /Type /XRef " + dictionary + " /Length " + std::to_string(data.size()) +
+                                   " >>\nstream\n" + data + "\nendstream\nendobj\n";
+        return body + object + "startxref\n" + std::to_string(body.size()) + "\n%%EOF\n";
+    };
+    struct Case {
+        std::string dictionary, message;
+    };
+    const Case cases[] = {
+        {"/Size 1 /W [1 9 1]", "cross-reference stream /W value out of range"},
+        {"/Size 1 /W [1 -1 1]", "cross-reference stream /W value out of range"},
+        {"/Size 1 /W [0 0 0]", "cross-reference stream /W describes empty entries"},
+        {"/Size 1 /W [1 2]", "cross-reference stream without a valid /W"},
+        {"/W [1 2 1]", "cross-reference stream without a valid /Size"},
+        {"/Size 1 /W [1 2 1] /Index [0]", "cross-reference stream /Index has an odd length"},
+        {"/Size 1 /W [1 2 1] /Index [0 -4]", "cross-reference stream /Index holds an invalid range"},
+        {"/Size 1 /W [1 2 1] /Filter /Nope", "cross-reference stream: unknown filter /Nope"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(refusal(with_stream(c.dictionary, "")), c.message) << c.dictionary;
+    // A huge count with little data reads only the entries present.
+    const Document document = load_ok(with_stream("/Size 4000000000 /W [1 2 1]", std::string("\x01\x00\x09\x00", 4)));
+    EXPECT_EQ(document.xref_entries().size(), 1u);
+}
+
+TEST(Hybrid, TableAndXRefStmTogether) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, "<< /Type /Catalog >>").add(2, object_stream_body({{3, "33"}}));
+    const std::size_t xref_stream = pdf.stream(4, "", {{3, {2, 0}}}, false);
+    // The table repeats object 1 and lists the compressed object 3 as free for older readers.
+    std::string table = "xref\n0 2\n0000000000 65535 f\r\n" + std::string(10 - std::to_string(pdf.bytes().find("1 0 obj")).size(), '0') +
+                        std::to_string(pdf.bytes().find("1 0 obj")) + " 00000 n\r\n3 1\n0000000000 00001 f\r\n";
+    const std::size_t table_offset = pdf.bytes().size();
+    pdf.raw(table + "trailer\n<< /Size 5 /Root 1 0 R /XRefStm " + std::to_string(xref_stream) + " >>\nstartxref\n" +
+            std::to_string(table_offset) + "\n%%EOF\n");
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_FALSE(document.xref_from_stream());
+    EXPECT_EQ(integer_object(document, 3), 33);
+    EXPECT_TRUE(document.trailer().contains("XRefStm"));
+}
+
+TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
+    PdfBuilder pdf;
+    pdf.add(1, "1").add(2, "2").add(3, "3");
+    pdf.table("/Root 1 0 R");
+    pdf.add(2, "20");
+    pdf.raw("");
+    const std::size_t second = pdf.table("/Marker (second)", false);
+    // A third revision that frees object 3.
+    const std::string third = "xref\n3 1\n0000000000 00001 f\r\ntrailer\n<< /Size 4 /Prev " + std::to_string(second) + " >>\n";
+    const std::string bytes = pdf.bytes() + third + "startxref\n" + std::to_string(pdf.bytes().size()) + "\n%%EOF\n";
+    const Document document = load_ok(bytes);
+    EXPECT_EQ(integer_object(document, 1), 1);
+    EXPECT_EQ(integer_object(document, 2), 20);
+    EXPECT_FALSE(document.object({3, 0}));
+    EXPECT_FALSE(document.trailer().contains("Marker"));  // the newest trailer only
+    EXPECT_EQ(document.size(), 2u);
+}
+
+TEST(Incremental, PrevCyclesEndTheChain) {
+    for (const std::string& prev : {std::string("SELF"), std::string("9")}) {
+        const std::string body = "%PDF-1.4\n1 0 obj\n5\nendobj\n";
+        const std::string offset = std::to_string(body.size());
+        std::string trailer = "xref\n0 2\n0000000000 65535 f\r\n0000000009 00000 n\r\ntrailer\n<< /Size 2 /Prev " +
+                              (prev == "SELF" ? offset : std::to_string(body.size())) + " >>\n";
+        const Document document = load_ok(body + trailer + "startxref\n" + offset + "\n%%EOF\n");
+        EXPECT_EQ(integer_object(document, 1), 5);
+    }
+}
+
+TEST(StreamData, LengthDirectByReferenceWrongOrMissing) {
+    struct Case {
+        std::string name, dictionary, stored, expected;
+    };
+    const Case cases[] = {
+        {"direct", "/Length 5", "hello", "hello"},
+        {"by reference", "/Length 9 0 R", "hello", "hello"},
+        {"endstream right after the data", "/Length 5", "hello", "hello"},
+        {"too short", "/Length 3", "hello", "hello"},
+        {"too long", "/Length 7", "hello", "hello"},
+        {"absurd", "/Length 99999999999999", "hello", "hello"},
+        {"negative", "/Length -5", "hello", "hello"},
+        {"missing", "", "hello", "hello"},
+        {"reference to nothing", "/Length 77 0 R", "hello", "hello"},
+        {"reference to itself", "/Length 1 0 R", "hello", "hello"},
+        {"data holding an EOL", "/Length 7", "he\r\nllo", "he\r\nllo"},
+        {"CR LF before endstream, no length", "", "two\r\nlines", "two\r\nlines"},
+        {"empty", "/Length 0", "", ""},
+    };
+    for (const auto& c : cases) {
+        PdfBuilder pdf;
+        pdf.add(1, "<< " + c.dictionary + " >>\nstream\n" + c.stored + "\nendstream").add(9, "5");
+        pdf.table();
+        const Document document = load_ok(pdf.bytes());
+        const auto object = document.object({1, 0});
+        ASSERT_TRUE(object && object->is_stream()) << c.name;
+        EXPECT_EQ(object->as_stream()->data(), c.expected) << c.name;
+        EXPECT_EQ(object->as_stream()->data_offset(), pdf.bytes().find("stream\n") + 7) << c.name;
+    }
+}
+
+TEST(StreamData, NoEndstreamMakesTheObjectAbsent) {
+    PdfBuilder pdf;
+    pdf.add(1, "<< /Length 500 >>\nstream\nabc").add(2, "2");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    // Object 1's data runs to the next endstream, which does not exist before object 2.
+    EXPECT_FALSE(document.object({1, 0}));
+    EXPECT_EQ(integer_object(document, 2), 2);
+}
+
+TEST(ObjectStreams, ExtendsChainsAndSelfContainment) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, object_stream_body({{4, "44"}}))
+        .add(2, object_stream_body({{5, "55"}}, "/Extends 1 0 R"))
+        .add(3, object_stream_body({{6, "66"}}, "/Extends 3 0 R"));  // extends itself
+    // 4 is said to be in 2 but lives in 1, which 2 extends; 7 is nowhere; 8 claims to be inside
+    // object stream 8 itself; 9 is in 3 whose /Extends loops.
+    pdf.stream(10, "", {{4, {2, 0}}, {5, {2, 0}}, {6, {3, 0}}, {7, {3, 0}}, {8, {8, 0}}, {9, {3, 5}}});
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_EQ(integer_object(document, 4), 44);
+    EXPECT_EQ(integer_object(document, 5), 55);
+    EXPECT_EQ(integer_object(document, 6), 66);
+    EXPECT_FALSE(document.object({7, 0}));
+    EXPECT_FALSE(document.object({8, 0}));
+    EXPECT_FALSE(document.object({9, 0}));
+}
+
+TEST(ObjectStreams, AbsurdHeadersReadNoMembers) {
+    struct Case {
+        std::string name, body;
+    };
+    const Case cases[] = {
+        {"huge /N", "<< /Type /ObjStm /N 4000000000 /First 4 /Length 6 >>\nstream\n4 0 7\nendstream"},
+        {"/First beyond data", "<< /Type /ObjStm /N 1 /First 900 /Length 6 >>\nstream\n4 0 7\nendstream"},
+        {"negative /N", "<< /Type /ObjStm /N -1 /First 4 /Length 6 >>\nstream\n4 0 7\nendstream"},
+        {"offset beyond data", "<< /Type /ObjStm /N 1 /First 4 /Length 6 >>\nstream\n4 9 7\nendstream"},
+    };
+    for (const auto& c : cases) {
+        PdfBuilder pdf("1.5");
+        pdf.add(1, c.body);
+        pdf.stream(10, "", {{4, {1, 0}}});
+        const Document document = load_ok(pdf.bytes());
+        const auto member = document.object({4, 0});
+        if (c.name == "huge /N") {
+            EXPECT_EQ(member ? member->as_integer() : std::nullopt, 7) << c.name;
+        } else {
+            EXPECT_FALSE(member) << c.name;
+        }
+    }
+}
+
+TEST(Bounds, DeeplyNestedObjectIsAbsent) {
+    PdfBuilder pdf;
+    pdf.add(1, std::string(5000, '[') + std::string(5000, ']')).add(2, "2");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_FALSE(document.object({1, 0}));
+    EXPECT_EQ(integer_object(document, 2), 2);
+}
+
+TEST(Bounds, ReferenceChainsResolveToNullWhenTooLongOrCyclic) {
+    PdfBuilder pdf;
+    pdf.add(1, "2 0 R").add(2, "1 0 R").add(3, "4 0 R").add(4, "(end)");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_TRUE(document.resolve(Object::reference({1, 0})).is_null());
+    EXPECT_EQ(document.resolve(Object::reference({3, 0})).as_string()->bytes, "end");
+}
+
+}  // namespace
+}  // namespace pdf_reader

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pdf_reader/syntax/lexer.hpp"
+#include "pdf_reader/syntax/object_parser.hpp"
+
+namespace pdf_reader {
+namespace {
+
+std::optional<Object> parse(std::string_view text, std::size_t max_depth = 16) {
+    Lexer lexer(text);
+    ObjectParser parser(lexer, max_depth);
+    return parser.parse();
+}
+
+TEST(Numbers, ReadAsIntegerOrReal) {
+    struct Case {
+        std::string text;
+        ObjectKind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"42", ObjectKind::Integer, 42},
+        {"-17", ObjectKind::Integer, -17},
+        {"+3", ObjectKind::Integer, 3},
+        {"-9223372036854775808", ObjectKind::Integer, -9223372036854775808.0},
+        {"9223372036854775808", ObjectKind::Real, 9223372036854775808.0},  // beyond 64 bits
+        {"3.5", ObjectKind::Real, 3.5},
+        {"5.", ObjectKind::Real, 5},
+        {".25", ObjectKind::Real, 0.25},
+        {"-.5", ObjectKind::Real, -0.5},
+        {"0.1", ObjectKind::Real, 0.1f},  // kept as a 32-bit float
+    };
+    for (const auto& c : cases) {
+        const auto object = parse(c.text);
+        ASSERT_TRUE(object) << c.text;
+        EXPECT_EQ(object->kind(), c.kind) << c.text;
+        EXPECT_EQ(*object->as_number(), c.value) << c.text;
+    }
+}
+
+TEST(Numbers, MalformedNumbersAreNotValues) {
+    for (const std::string text : {"1.2.3", "--1", "-", "."}) EXPECT_FALSE(parse(text)) << text;
+}
+
+TEST(Names, DecodeNumberSignEscapes) {
+    struct Case {
+        std::string text, bytes;
+    };
+    const Case cases[] = {
+        {"/Type", "Type"}, {"/A#20B", "A B"}, {"/#2F", "/"}, {"/A#zz", "A#zz"}, {"/", ""}, {"/A#2", "A#2"},
+    };
+    for (const auto& c : cases) {
+        const auto object = parse(c.text);
+        ASSERT_TRUE(object && object->is_name()) << c.text;
+        EXPECT_EQ(*object->as_name(), c.bytes) << c.text;
+    }
+}
+
+TEST(Strings, LiteralAndHexadecimal) {
+    struct Case {
+        std::string text, bytes;
+        bool hexadecimal;
+    };
+    const Case cases[] = {
+        {"(plain)", "plain", false},
+        {"(a(b)c)", "a(b)c", false},
+        {R"((\n\r\t\b\f\(\)\\\q))", "\n\r\t\b\f()\\q", false},
+        {R"((\101\7\0501))", "A\a(1", false},
+        {"(line\\\ncontinued)", "linecontinued", false},
+        {"(a\r\nb\rc)", "a\nb\nc", false},
+        {"<48 65 6C6c>", "Hell", true},
+        {"<414>", "A@", true},
+        {"<>", "", true},
+    };
+    for (const auto& c : cases) {
+        const auto object = parse(c.text);
+        ASSERT_TRUE(object && object->is_string()) << c.text;
+        EXPECT_EQ(object->as_string()->bytes, c.bytes) << c.text;
+        EXPECT_EQ(object->as_string()->hexadecimal, c.hexadecimal) << c.text;
+    }
+}
+
+TEST(Strings, UnterminatedOrInvalidFail) {
+    for (const std::string text : {"(open", "<41G1>", "<4142"}) EXPECT_FALSE(parse(text)) << text;
+}
+
+TEST(Dictionaries, RepeatedKeyKeepsFirstPositionAndLastValue) {
+    const auto object = parse("<< /A 1 /B 2 /A 3 >>");
+    ASSERT_TRUE(object && object->is_dictionary());
+    const Dictionary& dictionary = *object->as_dictionary();
+    ASSERT_EQ(dictionary.size(), 2u);
+    EXPECT_EQ(dictionary.entries()[0].key, "A");
+    EXPECT_EQ(dictionary.entries()[0].value.as_integer(), 3);
+    EXPECT_EQ(dictionary.entries()[1].key, "B");
+}
+
+TEST(Dictionaries, LargeDictionaryKeepsOrderAndFindsKeys) {
+    std::string text = "<<";
+    for (int i = 0; i < 100; ++i) text += " /K" + std::to_string(i) + " " + std::to_string(i);
+    text += " /K5 500 >>";
+    const auto object = parse(text);
+    ASSERT_TRUE(object);
+    const Dictionary& dictionary = *object->as_dictionary();
+    EXPECT_EQ(dictionary.size(), 100u);
+    EXPECT_EQ(dictionary.get("K5").as_integer(), 500);
+    EXPECT_EQ(dictionary.entries()[5].key, "K5");
+    EXPECT_EQ(dictionary.get("K99").as_integer(), 99);
+    EXPECT_TRUE(dictionary.get("missing").is_null());
+}
+
+TEST(Dictionaries, MissingValueBeforeCloseIsNullAndNonNameKeyFails) {
+    const auto object = parse("<< /A 1 /B >>");
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(object->as_dictionary()->get("B").is_null());
+    EXPECT_FALSE(parse("<< 1 2 >>"));
+}
+
+TEST(Values, ReferencesBooleansNullAndArrays) {
+    const auto object = parse("[1 0 R 2 5 true false null 3 0 obj]");
+    EXPECT_FALSE(object);  // a keyword other than R, true, false or null is no value
+    const auto array = parse("[1 0 R 2 5 true false null [/X]]");
+    ASSERT_TRUE(array && array->is_array());
+    const Array& elements = *array->as_array();
+    ASSERT_EQ(elements.size(), 7u);
+    EXPECT_EQ(elements[0].as_reference(), (ObjectId{1, 0}));
+    EXPECT_EQ(elements[1].as_integer(), 2);
+    EXPECT_EQ(elements[2].as_integer(), 5);
+    EXPECT_EQ(elements[3].as_boolean(), true);
+    EXPECT_EQ(elements[4].as_boolean(), false);
+    EXPECT_TRUE(elements[5].is_null());
+    EXPECT_TRUE(elements[6].as_array()->front().is_name("X"));
+}
+
+TEST(Values, NestingBeyondTheLimitFails) {
+    EXPECT_TRUE(parse(std::string(16, '[') + std::string(16, ']'), 16));
+    EXPECT_FALSE(parse(std::string(17, '[') + std::string(17, ']'), 16));
+    EXPECT_FALSE(parse(std::string(100000, '['), 256));  // no unbounded recursion
+}
+
+TEST(Values, CommentsAreSkipped) {
+    const auto object = parse("% a comment\n[1 % inside\n 2]");
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->as_array()->size(), 2u);
+}
+
+}  // namespace
+}  // namespace pdf_reader
