@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,18 +40,13 @@ ExpandedName split_reported_name(std::string_view reported) {
     return result;
 }
 
-struct WrittenAttributeName {
-    std::string_view qualified_name;
-    std::size_t begin = 0;
-    bool matched = false;
-};
 
 bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Lists the attribute names of a start tag as written, with their offsets in the tag. Expat has
-// already checked the tag, so this only has to find the names, not judge them.
-std::vector<WrittenAttributeName> scan_written_attribute_names(std::string_view tag) {
-    std::vector<WrittenAttributeName> names;
+// Maps the attribute names of a start tag as written to their offsets in the tag. Expat has
+// already checked the tag (no name occurs twice), so this only has to find the names.
+std::unordered_map<std::string_view, std::size_t> scan_written_attribute_names(std::string_view tag) {
+    std::unordered_map<std::string_view, std::size_t> names;
     std::size_t i = 1;
     while (i < tag.size() && !is_xml_space(tag[i]) && tag[i] != '/' && tag[i] != '>') ++i;
     while (i < tag.size()) {
@@ -58,7 +54,7 @@ std::vector<WrittenAttributeName> scan_written_attribute_names(std::string_view 
         if (i >= tag.size() || tag[i] == '/' || tag[i] == '>') break;
         const std::size_t begin = i;
         while (i < tag.size() && !is_xml_space(tag[i]) && tag[i] != '=') ++i;
-        names.push_back({tag.substr(begin, i - begin), begin});
+        names.emplace(tag.substr(begin, i - begin), begin);
         while (i < tag.size() && is_xml_space(tag[i])) ++i;
         if (i >= tag.size() || tag[i] != '=') break;
         ++i;
@@ -89,7 +85,7 @@ public:
         const auto [begin, end] = current_event_range();
         element->source_begin = begin;
         element->name = split_reported_name(name).name;
-        std::vector<WrittenAttributeName> written = scan_written_attribute_names(text_.substr(begin, end - begin));
+        const auto written = scan_written_attribute_names(text_.substr(begin, end - begin));
         for (const char** pair = attributes; pair[0]; pair += 2) {
             ExpandedName expanded = split_reported_name(pair[0]);
             XmlAttribute& attribute = element->attributes.emplace_back();
@@ -164,17 +160,15 @@ private:
         return {begin, end};
     }
 
-    static void locate_written_name(const ExpandedName& expanded, std::vector<WrittenAttributeName>& written,
+    static void locate_written_name(const ExpandedName& expanded,
+                                    const std::unordered_map<std::string_view, std::size_t>& written,
                                     std::size_t tag_begin, XmlAttribute& attribute) {
         std::string qualified_name = expanded.prefix ? std::string(*expanded.prefix) + ":" : std::string();
         qualified_name += expanded.name.local_name;
-        for (WrittenAttributeName& candidate : written) {
-            if (candidate.matched || candidate.qualified_name != qualified_name) continue;
-            candidate.matched = true;
-            attribute.name_begin = tag_begin + candidate.begin;
-            attribute.name_end = attribute.name_begin + candidate.qualified_name.size();
-            return;
-        }
+        const auto found = written.find(qualified_name);
+        if (found == written.end()) return;
+        attribute.name_begin = tag_begin + found->second;
+        attribute.name_end = attribute.name_begin + qualified_name.size();
     }
 
     XML_Parser parser_;

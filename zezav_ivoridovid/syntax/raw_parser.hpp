@@ -41,6 +41,9 @@ public:
     // Skips white space and comments; false when a comment ran to the end of the input.
     bool skip_space_and_comments();
 
+    // Moves past a run of digits and returns its length.
+    std::size_t skip_digits();
+
     std::size_t pos() const { return pos_; }
     void seek(std::size_t pos) { pos_ = pos; }
     bool at_end() const { return pos_ >= bytes_.size(); }
@@ -50,7 +53,6 @@ private:
     std::optional<RawValue> parse_number();
     RawValue parse_other();
     std::optional<std::string> read_name();
-    std::size_t skip_digits();
     bool reference_follows(std::uint16_t& generation);
 
     std::string_view bytes_;

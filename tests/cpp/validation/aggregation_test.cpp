@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cpp/validation/failure_printer.hpp"
+
 #include <optional>
 #include <vector>
 

@@ -1,0 +1,191 @@
+#include "zezav_ivoridovid/validation/validate_document.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/cpp/validation/failure_printer.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zezav_ivoridovid {
+namespace {
+
+using P = ValidationProfile;
+using Values = std::vector<std::string>;
+
+constexpr PdfObjectId metadata_id{12, 0};
+
+PdfDocument declaring(Values parts, Values conformances) {
+    XmpMetadata xmp;
+    xmp.has_pdfaid_properties = true;
+    xmp.pdfaid_parts = std::move(parts);
+    xmp.pdfaid_conformances = std::move(conformances);
+    PdfDocument document;
+    document.xmp = std::move(xmp);
+    document.metadata_id = metadata_id;
+    return document;
+}
+
+// An output intent whose profile is a scanner profile: one output-intent failure.
+void add_bad_output_intent(PdfDocument& document) {
+    OutputIntentSummary intent;
+    intent.is_dictionary = true;
+    intent.subtype = "GTS_PDFA1";
+    intent.has_dest_output_profile = intent.dest_output_profile_is_stream = true;
+    intent.icc_header = IccHeader{"scnr", "RGB ", 2, 1};
+    document.output_intents.intents.push_back(intent);
+    document.output_intents.destination_profile_ids.push_back(std::nullopt);
+}
+
+InspectionSummary with_unicode_name_finding() {
+    InspectionSummary inspections;
+    inspections.unicode_name_findings.push_back({"a font /BaseFont name is not valid UTF-8", PdfObjectId{4, 0}});
+    return inspections;
+}
+
+std::vector<std::string> rule_ids(const ValidationReport& report) {
+    std::vector<std::string> ids;
+    for (const auto& f : report.failures) ids.push_back(f.rule_id);
+    return ids;
+}
+
+TEST(ValidateDocument, EncryptedDocumentStopsAfterTheEncryptionRule) {
+    for (const bool stop : {false, true}) {
+        for (const P profile : {P::PdfA1b, P::PdfA2u}) {
+            PdfDocument document = declaring({"9"}, {});  // would also break the declaration rules
+            document.encrypted = document.facts_withheld = true;
+            const auto report = validate_document(document, with_unicode_name_finding(), profile, stop);
+            const std::string id = profile == P::PdfA1b ? "PDFA1B-ENCRYPTION-001" : "PDFA2U-ENCRYPTION-001";
+            ASSERT_EQ(report.failures, (std::vector<ValidationFailure>{
+                                           {id, "PDF/A-1b does not permit encryption", std::nullopt,
+                                            FailureCategory::Conformance}}));
+            EXPECT_EQ(report.counts(), (ValidationCounts{2, 1, 1}));
+            EXPECT_FALSE(report.is_compliant);
+            EXPECT_TRUE(report.document.has_value());
+        }
+    }
+}
+
+TEST(ValidateDocument, EncryptionWithFactsAvailableExitsEarlyOnlyInComplianceMode) {
+    PdfDocument document = declaring({"2"}, {"B"});
+    document.encrypted = true;
+    auto report = validate_document(document, with_unicode_name_finding(), P::PdfA2b, true);
+    EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA2B-ENCRYPTION-001"}));
+    EXPECT_EQ(report.total, 144u);
+    report = validate_document(document, with_unicode_name_finding(), P::PdfA2b, false);
+    EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA2B-ENCRYPTION-001", "PDFA2B-UNICODE-NAME-001"}));
+}
+
+TEST(ValidateDocument, ComplianceModeEndsAfterTheFirstFailingGroup) {
+    struct Case {
+        const char* name;
+        bool bad_declaration, bad_output_intent, unicode_name_finding;
+        std::vector<std::string> report_mode, compliance_mode;
+    };
+    const Case cases[] = {
+        {"declaration, output intent and names", true, true, true,
+         {"PDFA2B-ID-PART-001", "PDFA2B-OUTPUTINTENT-001", "PDFA2B-UNICODE-NAME-001"}, {"PDFA2B-ID-PART-001"}},
+        {"output intent and names", false, true, true,
+         {"PDFA2B-OUTPUTINTENT-001", "PDFA2B-UNICODE-NAME-001"}, {"PDFA2B-OUTPUTINTENT-001"}},
+        {"names only (last group)", false, false, true, {"PDFA2B-UNICODE-NAME-001"}, {"PDFA2B-UNICODE-NAME-001"}},
+        {"nothing", false, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdfDocument document = c.bad_declaration ? declaring({"1"}, {"B"}) : declaring({"2"}, {"B"});
+        if (c.bad_output_intent) add_bad_output_intent(document);
+        const InspectionSummary inspections = c.unicode_name_finding ? with_unicode_name_finding() : InspectionSummary{};
+
+        const auto full = validate_document(document, inspections, P::PdfA2b, false);
+        EXPECT_EQ(rule_ids(full), c.report_mode);
+        EXPECT_EQ(full.total, 144u);
+        const auto quick = validate_document(document, inspections, P::PdfA2b, true);
+        EXPECT_EQ(rule_ids(quick), c.compliance_mode);
+        EXPECT_EQ(quick.is_compliant, full.is_compliant);
+    }
+}
+
+TEST(ValidateDocument, DeclaredPartAndConformance) {
+    struct Case {
+        P profile;
+        Values parts, conformances;
+        std::vector<ValidationFailure> expected;
+    };
+    const auto metadata = [](std::string id, std::string message) {
+        return ValidationFailure{std::move(id), std::move(message), metadata_id, FailureCategory::Metadata};
+    };
+    const Case cases[] = {
+        {P::PdfA1b, {"1"}, {"B"}, {}},
+        {P::PdfA1b, {"1"}, {"A"}, {}},
+        {P::PdfA2b, {"\xD9\xA2"}, {"B"}, {}},
+        {P::PdfA3u, {"+3"}, {"U"}, {}},
+        {P::PdfA1b, {"2"}, {"B"},
+         {metadata("PDFA1B-ID-PART-001", R"(XMP declares PDF/A part values ["2"], expected exactly one value 1)")}},
+        {P::PdfA1a, {"1"}, {"B"},
+         {metadata("PDFA1A-ID-CONFORMANCE-001",
+                   R"(XMP declares PDF/A conformance values ["B"], expected exactly one A)")}},
+        {P::PdfA1b, {"1"}, {"U"},
+         {metadata("PDFA1B-ID-CONFORMANCE-001",
+                   R"(XMP declares PDF/A conformance values ["U"], expected exactly one B)")}},
+        {P::PdfA2u, {}, {"u"},
+         {metadata("PDFA2U-ID-CONFORMANCE-001", R"(XMP declares PDF/A conformance values ["u"], expected exactly one U)"),
+          metadata("PDFA2U-ID-PART-001", R"(XMP declares PDF/A part values [], expected exactly one value 2)")}},
+        {P::PdfA2a, {"2", "2"}, {"A"},
+         {metadata("PDFA2A-ID-PART-001", R"(XMP declares PDF/A part values ["2", "2"], expected exactly one value 2)")}},
+        {P::PdfA3a, {"3"}, {"A", "A"},
+         {metadata("PDFA3A-ID-CONFORMANCE-001",
+                   R"(XMP declares PDF/A conformance values ["A", "A"], expected exactly one A)")}},
+        {P::PdfA3b, {"3"}, {},
+         {metadata("PDFA3B-ID-CONFORMANCE-001", R"(XMP declares PDF/A conformance values [], expected exactly one B)")}},
+        {P::PdfA2b, {"4294967298"}, {"Bb"},
+         {metadata("PDFA2B-ID-CONFORMANCE-001", R"(XMP declares PDF/A conformance values ["Bb"], expected exactly one B)"),
+          metadata("PDFA2B-ID-PART-001",
+                   R"(XMP declares PDF/A part values ["4294967298"], expected exactly one value 2)")}},
+    };
+    for (const auto& c : cases) {
+        const auto report = validate_document(declaring(c.parts, c.conformances), {}, c.profile, false);
+        EXPECT_EQ(report.failures, c.expected) << debug_text(c.profile);
+    }
+}
+
+TEST(ValidateDocument, DeclarationRulesNeedTheIdentificationSchema) {
+    PdfDocument without_schema = declaring({"9"}, {"Z"});
+    without_schema.xmp->has_pdfaid_properties = false;
+    EXPECT_TRUE(validate_document(without_schema, {}, P::PdfA1b, false).failures.empty());
+    EXPECT_TRUE(validate_document(PdfDocument{}, {}, P::PdfA1b, false).failures.empty());
+}
+
+TEST(ValidateDocument, UnicodeNamesAreJudgedUnderLaterPartsOnly) {
+    struct Case { P profile; std::vector<std::string> ids; };
+    const Case cases[] = {
+        {P::PdfA1b, {}},
+        {P::PdfA1a, {}},
+        {P::PdfA2b, {"PDFA2B-UNICODE-NAME-001"}},
+        {P::PdfA3a, {"PDFA3A-UNICODE-NAME-001"}},
+    };
+    for (const auto& c : cases) {
+        const auto report = validate_document(PdfDocument{}, with_unicode_name_finding(), c.profile, false);
+        EXPECT_EQ(rule_ids(report), c.ids) << debug_text(c.profile);
+        if (!report.failures.empty()) {
+            EXPECT_EQ(report.failures[0].object_id, (PdfObjectId{4, 0}));
+        }
+    }
+}
+
+TEST(ValidateDocument, PdfuaPathCountsAgainstItsOwnTotalAndHasNoEncryptionStop) {
+    PdfDocument document;
+    document.encrypted = document.facts_withheld = true;
+    const auto report = validate_document(document, with_unicode_name_finding(), P::PdfUa1, false);
+    EXPECT_EQ(report.profile, P::PdfUa1);
+    EXPECT_EQ(report.total, 91u);
+    EXPECT_TRUE(report.failures.empty());
+}
+
+TEST(ValidateDocument, ProfilesWithoutRulesYieldAnEmptyReport) {
+    const auto report = validate_document(declaring({"4"}, {}), {}, P::PdfA4, false);
+    EXPECT_EQ(report.counts(), (ValidationCounts{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace zezav_ivoridovid
