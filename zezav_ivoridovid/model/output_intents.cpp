@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/model/ascii_hex_stream.hpp"
+#include "zezav_ivoridovid/model/utf8_text.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
@@ -49,7 +50,7 @@ public:
 
         auto subtype = resolved_name(document_, *dictionary, "S", depth);
         if (!subtype) return std::move(subtype).error();
-        intent.subtype = std::move(subtype).value();
+        if (const auto& name = subtype.value()) intent.subtype = decode_utf8_lossy(*name);
         intent.has_dest_output_profile_ref = contains_key(*dictionary, "DestOutputProfileRef");
         if (!contains_key(*dictionary, "DestOutputProfile")) return std::optional<PdfObjectId>();
         intent.has_dest_output_profile = true;

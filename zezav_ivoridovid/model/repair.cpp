@@ -16,21 +16,28 @@ class RepairBuffer {
 public:
     explicit RepairBuffer(std::string_view original) : original_(original) {}
 
-    std::string_view bytes() const { return copy_ ? std::string_view(*copy_) : original_; }
+    std::string_view bytes() const { return copied_ ? std::string_view(copy_) : original_; }
     std::size_t size() const { return original_.size(); }
     unsigned char at(std::size_t i) const { return static_cast<unsigned char>(bytes()[i]); }
 
     void set(std::size_t i, char byte) {
         if (bytes()[i] == byte) return;
-        if (!copy_) copy_.emplace(original_);
-        (*copy_)[i] = byte;
+        if (!copied_) {
+            copy_.assign(original_);
+            copied_ = true;
+        }
+        copy_[i] = byte;
     }
 
-    std::optional<std::string> take() { return std::move(copy_); }
+    std::optional<std::string> take() {
+        if (!copied_) return std::nullopt;
+        return std::move(copy_);
+    }
 
 private:
     std::string_view original_;
-    std::optional<std::string> copy_;
+    std::string copy_;
+    bool copied_ = false;
 };
 
 std::size_t skip_white_space(std::string_view bytes, std::size_t pos) {

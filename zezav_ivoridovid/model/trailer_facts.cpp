@@ -8,6 +8,7 @@
 
 #include "zezav_ivoridovid/model/object_string.hpp"
 #include "zezav_ivoridovid/model/pdf_text.hpp"
+#include "zezav_ivoridovid/model/utf8_text.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
@@ -42,7 +43,7 @@ Result<std::optional<std::vector<std::string>>, PdfError> trailer_id(const pdf_r
 std::optional<PdfError> read_trailer_facts(const pdf_reader::Document& document, const SafetyLimits& limits,
                                            PdfDocument& facts) {
     const pdf_reader::Dictionary& trailer = document.trailer();
-    for (const auto& entry : trailer) facts.trailer_keys.push_back(entry.key);
+    for (const auto& entry : trailer) facts.trailer_keys.push_back(decode_utf8_lossy(entry.key));
     std::sort(facts.trailer_keys.begin(), facts.trailer_keys.end());
 
     auto id = trailer_id(document, limits.max_reference_depth);

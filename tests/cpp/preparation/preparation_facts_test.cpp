@@ -38,6 +38,16 @@ TEST(PrepareForValidation, FactsOfASmallValidFile) {
     EXPECT_EQ(prepared.value().pages->front().id(), (PdfObjectId{3, 0}));
 }
 
+TEST(PrepareForValidation, NamesBecomeText) {
+    TestPdf pdf = one_page_pdf();
+    pdf.object(1, "<< /Type /Catalog /Pages 2 0 R /OutputIntents [<< /S /GTS#FF >>] >>");
+    pdf.trailer = "/Root 1 0 R /Odd#E9 true";
+    const auto prepared = prepare(pdf);
+    ASSERT_TRUE(prepared) << prepared.error().display();
+    EXPECT_EQ(prepared.value().document.trailer_keys, (std::vector<std::string>{"Odd\xEF\xBF\xBD", "Root", "Size"}));
+    EXPECT_EQ(prepared.value().document.output_intents.intents.at(0).subtype, "GTS\xEF\xBF\xBD");
+}
+
 TEST(PrepareForValidation, TrailerIdNeedsExactlyTwoStrings) {
     const std::pair<std::string, bool> cases[] = {
         {"/ID [<01> <02>]", true},
