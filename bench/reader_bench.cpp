@@ -16,6 +16,7 @@ struct Figures {
     std::size_t objects = 0, streams = 0, decode_failures = 0, too_large = 0;
     std::uint64_t decoded_bytes = 0;
     double seconds = 0;
+    std::string first_error;
 };
 
 void add(Figures& total, const Figures& file) {
@@ -68,12 +69,14 @@ int main(int argc, char** argv) {
             if (outcome.status == pdf_reader::DecodeStatus::Ok) {
                 file.decoded_bytes += outcome.data.size();
             } else {
+                if (file.first_error.empty()) file.first_error = outcome.error;
                 ++(outcome.status == pdf_reader::DecodeStatus::TooLarge ? file.too_large : file.decode_failures);
             }
         }
         file.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         add(total, file);
         print(argv[i], file);
+        if (!file.first_error.empty()) std::printf("  first decoding error: %s\n", file.first_error.c_str());
         if (document.decryption_error()) std::printf("  not decrypted: %s\n", document.decryption_error()->c_str());
     }
     print("total", total);

@@ -246,7 +246,7 @@ std::variant<CrossReference, std::string> read_cross_reference(std::uint64_t sta
                                                                const IndirectObjectContext& context,
                                                                const CrossReferenceLimits& limits) {
     CrossReference result;
-    std::unordered_map<std::uint32_t, XrefEntry> merged;
+    std::vector<XrefEntry> all;  // newest section first
     std::set<std::uint64_t> visited;
     std::optional<std::uint64_t> next = startxref;
     bool newest = true;
@@ -267,13 +267,17 @@ std::variant<CrossReference, std::string> read_cross_reference(std::uint64_t sta
             result.from_stream = section.is_stream;
             newest = false;
         }
-        for (const XrefEntry& entry : section.entries) merged.emplace(entry.number, entry);  // newer ones stay
+        if (section.entries.size() > limits.max_entries - all.size()) {
+            return "more than " + std::to_string(limits.max_entries) + " cross-reference entries";
+        }
+        all.insert(all.end(), section.entries.begin(), section.entries.end());
         next = section.prev;
     }
-    result.entries.reserve(merged.size());
-    for (const auto& [number, entry] : merged) result.entries.push_back(entry);
-    std::sort(result.entries.begin(), result.entries.end(),
-              [](const XrefEntry& a, const XrefEntry& b) { return a.number < b.number; });
+    // Per object number the first entry met wins: the newest section's, and within a section the first.
+    std::stable_sort(all.begin(), all.end(), [](const XrefEntry& a, const XrefEntry& b) { return a.number < b.number; });
+    all.erase(std::unique(all.begin(), all.end(), [](const XrefEntry& a, const XrefEntry& b) { return a.number == b.number; }),
+              all.end());
+    result.entries = std::move(all);
     return result;
 }
 

@@ -22,6 +22,7 @@ struct CrossReference {
 struct CrossReferenceLimits {
     std::size_t max_sections = 1024;
     std::size_t max_decoded_size = 32u << 20;  // cap for decoding cross-reference streams
+    std::size_t max_entries = 10'000'000;      // over all sections
 };
 
 // Reads the section at `startxref` and every older one reached through /Prev and /XRefStm.

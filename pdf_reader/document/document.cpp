@@ -13,7 +13,7 @@ std::variant<Document, LoadError> Document::load(std::string_view bytes, const L
 std::variant<Document, LoadError> Document::load(std::shared_ptr<const std::string> bytes, const LoadOptions& options) {
     if (!bytes) return LoadError{"no input"};
     auto header = find_header(*bytes);
-    if (!header) return LoadError{"no %PDF- header in the first kilobyte"};
+    if (!header) return LoadError{"no %PDF-x.y header in the first kilobyte"};
     const auto startxref = find_startxref(*bytes);
     if (!startxref) return LoadError{"no readable startxref offset"};
 
@@ -21,6 +21,7 @@ std::variant<Document, LoadError> Document::load(std::shared_ptr<const std::stri
     CrossReferenceLimits limits;
     limits.max_sections = options.max_xref_sections;
     limits.max_decoded_size = options.max_decoded_stream_size;
+    limits.max_entries = options.max_xref_entries;
     auto cross_reference = read_cross_reference(*startxref, state->header.offset, state->indirect_context(), limits);
     if (auto* error = std::get_if<std::string>(&cross_reference)) return LoadError{std::move(*error)};
     state->adopt(std::move(std::get<CrossReference>(cross_reference)));

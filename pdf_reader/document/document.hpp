@@ -40,6 +40,11 @@ struct LoadOptions {
     std::size_t max_nesting_depth = 256;
     // Most cross-reference sections followed through /Prev and /XRefStm.
     std::size_t max_xref_sections = 1024;
+    // Decoded object streams are kept while the document lives, up to this many bytes in total;
+    // an object stream beyond it is unreadable.
+    std::size_t max_total_object_stream_size = 256u << 20;
+    // Most cross-reference entries over all sections; each costs memory whether or not it is used.
+    std::size_t max_xref_entries = 10'000'000;
 };
 
 // Why a file was refused: its header, startxref, cross-reference data or trailer cannot be read.

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "pdf_reader/document/filter_steps.hpp"
-#include "pdf_reader/syntax/lexer.hpp"
-#include "pdf_reader/syntax/object_parser.hpp"
 
 namespace pdf_reader {
 
@@ -16,6 +14,18 @@ Document::State::State(std::shared_ptr<const std::string> input_bytes, const Loa
 void Document::State::adopt(CrossReference cross_reference) {
     xref = std::move(cross_reference);
     slots_.assign(xref.entries.size(), Slot{});
+    for (const XrefEntry& entry : xref.entries) {
+        if (entry.kind == XrefEntryKind::InUse && entry.offset < input->size() - header.offset) {
+            object_starts_.push_back(static_cast<std::size_t>(entry.offset) + header.offset);
+        }
+    }
+    std::sort(object_starts_.begin(), object_starts_.end());
+    object_starts_.erase(std::unique(object_starts_.begin(), object_starts_.end()), object_starts_.end());
+}
+
+std::size_t Document::State::region_end(std::size_t position) const {
+    const auto next = std::upper_bound(object_starts_.begin(), object_starts_.end(), position);
+    return next == object_starts_.end() ? input->size() : *next;
 }
 
 IndirectObjectContext Document::State::indirect_context() {
@@ -37,20 +47,33 @@ const XrefEntry* Document::State::entry_of(std::uint32_t number) const {
     return &*found;
 }
 
+bool Document::State::deferred(std::uint32_t number) const {
+    const XrefEntry* entry = entry_of(number);
+    return entry && slots_[static_cast<std::size_t>(entry - xref.entries.data())].state == SlotState::Deferred;
+}
+
 std::optional<Object> Document::State::load(ObjectId id) {
     const XrefEntry* entry = entry_of(id.number);
     if (!entry || entry->kind == XrefEntryKind::Free || entry->generation != id.generation) return std::nullopt;
     Slot& slot = slots_[static_cast<std::size_t>(entry - xref.entries.data())];
+    if (nesting_ == 0) ++outermost_load_;
     switch (slot.state) {
         case SlotState::Loaded:
             return slot.object;
         case SlotState::Failed:
         case SlotState::Loading:  // a cycle: the object is needed while it is being read
             return std::nullopt;
+        case SlotState::Deferred:
+            if (slot.deferred_in == outermost_load_) return std::nullopt;
+            break;
         case SlotState::Unloaded:
             break;
     }
-    if (nesting_ >= max_load_nesting) return std::nullopt;  // not cached: it may load at a shallower level
+    if (nesting_ >= max_load_nesting) {
+        slot.state = SlotState::Deferred;
+        slot.deferred_in = outermost_load_;
+        return std::nullopt;
+    }
     slot.state = SlotState::Loading;
     ++nesting_;
     std::optional<Object> object =
@@ -62,7 +85,9 @@ std::optional<Object> Document::State::load(ObjectId id) {
         slot.state = SlotState::Loaded;
         return slot.object;
     }
-    slot.state = SlotState::Failed;
+    const bool stream_deferred = entry->kind == XrefEntryKind::Compressed && deferred(entry->object_stream);
+    slot.state = stream_deferred ? SlotState::Deferred : SlotState::Failed;
+    slot.deferred_in = outermost_load_;
     return std::nullopt;
 }
 
@@ -70,14 +95,14 @@ std::optional<Object> Document::State::read_from_offset(const XrefEntry& entry) 
     const IndirectObjectContext context = indirect_context();
     const std::size_t size = input->size();
     if (entry.offset >= size || header.offset >= size - entry.offset) return std::nullopt;
-    auto read = read_indirect_object(static_cast<std::size_t>(entry.offset) + header.offset, context);
-    auto* object = std::get_if<IndirectObject>(&read);
-    if ((!object || object->id.number != entry.number) && header.offset > 0) {
+    const std::size_t position = static_cast<std::size_t>(entry.offset) + header.offset;
+    auto read = read_indirect_object(position, context, entry.number, region_end(position));
+    if (std::holds_alternative<std::string>(read) && header.offset > 0) {
         // Some files with leading garbage count their offsets from the first byte after all.
-        read = read_indirect_object(static_cast<std::size_t>(entry.offset), context);
-        object = std::get_if<IndirectObject>(&read);
+        read = read_indirect_object(static_cast<std::size_t>(entry.offset), context, entry.number);
     }
-    if (!object || object->id.number != entry.number) return std::nullopt;
+    auto* object = std::get_if<IndirectObject>(&read);
+    if (!object) return std::nullopt;
     return std::move(object->value);
 }
 
@@ -87,7 +112,7 @@ std::optional<Object> Document::State::read_compressed(const XrefEntry& entry) {
     for (std::size_t hops = 0; hops <= max_extends_chain; ++hops) {
         if (std::find(visited.begin(), visited.end(), stream_number) != visited.end()) return std::nullopt;
         visited.push_back(stream_number);
-        const ObjectStreamContents* contents = object_stream(stream_number);
+        ObjectStreamContents* contents = object_stream(stream_number);
         if (!contents) return std::nullopt;
         std::optional<std::size_t> offset;
         if (stream_number == entry.object_stream && entry.stream_index < contents->members.size() &&
@@ -96,11 +121,7 @@ std::optional<Object> Document::State::read_compressed(const XrefEntry& entry) {
         } else if (const auto found = contents->offsets.find(entry.number); found != contents->offsets.end()) {
             offset = found->second;
         }
-        if (offset) {
-            Lexer lexer(*contents->data, *offset);
-            ObjectParser parser(lexer, options.max_nesting_depth);
-            return parser.parse();
-        }
+        if (offset) return read_member(*contents, *offset);
         if (!contents->extends) return std::nullopt;
         stream_number = contents->extends->number;  // the member may live in the stream this one extends
     }

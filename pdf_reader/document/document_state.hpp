@@ -23,6 +23,8 @@ struct ObjectStreamContents {
     std::shared_ptr<const std::string> data;
     std::vector<std::pair<std::uint32_t, std::size_t>> members;  // (object number, offset in data) by index
     std::unordered_map<std::uint32_t, std::size_t> offsets;      // object number -> offset of its first member
+    std::vector<std::size_t> starts;                             // distinct member offsets, ascending
+    std::map<std::size_t, std::optional<Object>> parsed;         // values read so far, by offset
     std::optional<ObjectId> extends;
 };
 
@@ -50,9 +52,12 @@ public:
     std::optional<std::string> decryption_error;
 
 private:
-    enum class SlotState : std::uint8_t { Unloaded, Loading, Loaded, Failed };
+    // Deferred: the object was needed too deep inside other loads; it is not tried again within
+    // the same outermost load (which bounds the work) but is retried by a later one.
+    enum class SlotState : std::uint8_t { Unloaded, Loading, Loaded, Failed, Deferred };
     struct Slot {
         SlotState state = SlotState::Unloaded;
+        std::uint64_t deferred_in = 0;  // the outermost load that deferred it
         Object object;
     };
 
@@ -61,19 +66,27 @@ private:
     static constexpr std::size_t max_extends_chain = 64;
 
     const XrefEntry* entry_of(std::uint32_t number) const;
+    bool deferred(std::uint32_t number) const;
     std::optional<Object> read_from_offset(const XrefEntry& entry);
     std::optional<Object> read_compressed(const XrefEntry& entry);
-    const ObjectStreamContents* object_stream(std::uint32_t number);
+    ObjectStreamContents* object_stream(std::uint32_t number);
+    std::optional<Object> read_member(ObjectStreamContents& contents, std::size_t offset);
+    // Where the object starting at `position` must end: the next object's start, so that objects
+    // planted inside each other cannot make reading quadratic.
+    std::size_t region_end(std::size_t position) const;
     std::optional<ObjectStreamContents> read_object_stream(std::uint32_t number);
     Object decrypt(ObjectId id, Object object) const;
     IndirectObjectContext indirect_context();
 
     std::vector<Slot> slots_;  // parallel to xref.entries
+    std::vector<std::size_t> object_starts_;  // distinct positions of in-use objects, ascending
     std::map<std::uint32_t, std::optional<ObjectStreamContents>> object_streams_;  // empty: unreadable
     std::vector<std::uint32_t> object_streams_loading_;
+    std::size_t object_stream_bytes_ = 0;  // decoded bytes kept in object_streams_
     EndstreamIndex endstreams_;
     std::optional<std::vector<ObjectId>> ids_;
     std::size_t nesting_ = 0;
+    std::uint64_t outermost_load_ = 0;  // counts loads entered at nesting 0
 
     std::optional<StandardSecurityHandler> security_;
     std::optional<ObjectId> encryption_id_;

@@ -78,6 +78,7 @@ void Document::State::open_encryption() {
     // Whatever was read to get here was read without decryption.
     slots_.assign(slots_.size(), Slot{});
     object_streams_.clear();
+    object_stream_bytes_ = 0;
 }
 
 Object Document::State::decrypt(ObjectId id, Object object) const {

@@ -27,8 +27,8 @@ bool endstream_follows(std::string_view bytes, std::size_t position) {
 }
 
 std::variant<IndirectObject, std::string> read_stream(IndirectObject header, Dictionary dictionary,
-                                                      std::size_t keyword_end, const IndirectObjectContext& context) {
-    const std::string_view bytes = *context.input;
+                                                      std::string_view bytes, std::size_t keyword_end,
+                                                      const IndirectObjectContext& context) {
     std::size_t data_start = keyword_end;
     // Tolerate spaces between the keyword and its end-of-line marker.
     std::size_t after_spaces = data_start;
@@ -41,7 +41,8 @@ std::variant<IndirectObject, std::string> read_stream(IndirectObject header, Dic
         endstream_follows(bytes, data_start + static_cast<std::size_t>(*length))) {
         data_end = data_start + static_cast<std::size_t>(*length);
     } else {
-        const auto endstream = context.endstreams ? context.endstreams->next_at_or_after(data_start) : std::nullopt;
+        auto endstream = context.endstreams ? context.endstreams->next_at_or_after(data_start) : std::nullopt;
+        if (endstream && *endstream + endstream_keyword.size() > bytes.size()) endstream.reset();
         if (!endstream) return "stream of object " + std::to_string(header.id.number) + " has no endstream";
         data_end = *endstream - eol_length_before(bytes, *endstream);
         if (data_end < data_start) data_end = data_start;
@@ -61,8 +62,10 @@ std::optional<std::uint64_t> read_unsigned(Lexer& lexer, std::uint64_t max) {
 
 }  // namespace
 
-std::variant<IndirectObject, std::string> read_indirect_object(std::size_t offset, const IndirectObjectContext& context) {
-    const std::string_view bytes = *context.input;
+std::variant<IndirectObject, std::string> read_indirect_object(std::size_t offset, const IndirectObjectContext& context,
+                                                               std::optional<std::uint32_t> expected_number,
+                                                               std::size_t end) {
+    const std::string_view bytes = std::string_view(*context.input).substr(0, end);
     if (offset >= bytes.size()) return "offset " + std::to_string(offset) + " lies beyond the end of the file";
     Lexer lexer(bytes, offset);
     const auto number = read_unsigned(lexer, std::numeric_limits<std::uint32_t>::max());
@@ -70,6 +73,10 @@ std::variant<IndirectObject, std::string> read_indirect_object(std::size_t offse
     const Token keyword = lexer.next();
     if (!number || !generation || keyword.kind != TokenKind::Keyword || keyword.raw != "obj") {
         return "no object header at offset " + std::to_string(offset);
+    }
+    if (expected_number && *number != *expected_number) {
+        return "offset " + std::to_string(offset) + " holds object " + std::to_string(*number) + ", not " +
+               std::to_string(*expected_number);
     }
     IndirectObject object{{static_cast<std::uint32_t>(*number), static_cast<std::uint16_t>(*generation)}, Object()};
 
@@ -87,7 +94,7 @@ std::variant<IndirectObject, std::string> read_indirect_object(std::size_t offse
     const std::size_t after = lexer.position();
     // Whatever follows the keyword is stream data: a dictionary is otherwise followed by endobj.
     if (bytes.substr(after, stream_keyword.size()) == stream_keyword) {
-        return read_stream(std::move(object), std::move(*dictionary), after + stream_keyword.size(), context);
+        return read_stream(std::move(object), std::move(*dictionary), bytes, after + stream_keyword.size(), context);
     }
     object.value = Object::dictionary(std::move(*dictionary));
     return object;

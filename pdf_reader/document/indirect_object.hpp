@@ -29,9 +29,12 @@ struct IndirectObject {
 };
 
 // Reads the indirect object whose header starts at `offset` (white space and comments before it
-// are skipped). A stream's data is found through /Length when "endstream" follows it after an
-// optional end-of-line marker, and otherwise runs up to the end-of-line marker before the next
-// "endstream". Returns a readable error text on failure.
-std::variant<IndirectObject, std::string> read_indirect_object(std::size_t offset, const IndirectObjectContext& context);
+// are skipped) and that lies before `end`. A stream's data is found through /Length when
+// "endstream" follows it after an optional end-of-line marker, and otherwise runs up to the
+// end-of-line marker before the next "endstream". With `expected_number`, a header naming another
+// object fails before its value is read. Returns a readable error text on failure.
+std::variant<IndirectObject, std::string> read_indirect_object(std::size_t offset, const IndirectObjectContext& context,
+                                                               std::optional<std::uint32_t> expected_number = {},
+                                                               std::size_t end = std::string::npos);
 
 }  // namespace pdf_reader

@@ -3,10 +3,11 @@
 
 #include "pdf_reader/document/document_state.hpp"
 #include "pdf_reader/syntax/lexer.hpp"
+#include "pdf_reader/syntax/object_parser.hpp"
 
 namespace pdf_reader {
 
-const ObjectStreamContents* Document::State::object_stream(std::uint32_t number) {
+ObjectStreamContents* Document::State::object_stream(std::uint32_t number) {
     if (const auto found = object_streams_.find(number); found != object_streams_.end()) {
         return found->second ? &*found->second : nullptr;
     }
@@ -18,7 +19,8 @@ const ObjectStreamContents* Document::State::object_stream(std::uint32_t number)
     object_streams_loading_.push_back(number);
     auto contents = read_object_stream(number);
     object_streams_loading_.pop_back();
-    const auto& stored = object_streams_.insert_or_assign(number, std::move(contents)).first->second;
+    if (!contents && deferred(number)) return nullptr;  // a later, shallower load may read it
+    auto& stored = object_streams_.insert_or_assign(number, std::move(contents)).first->second;
     return stored ? &*stored : nullptr;
 }
 
@@ -36,6 +38,8 @@ std::optional<ObjectStreamContents> Document::State::read_object_stream(std::uin
     DecodeOutcome decoded = decode(*stream, options.max_decoded_stream_size);
     if (decoded.status != DecodeStatus::Ok || decoded.stopped_at) return std::nullopt;
     if (static_cast<std::uint64_t>(*first) > decoded.data.size()) return std::nullopt;
+    if (decoded.data.size() > options.max_total_object_stream_size - object_stream_bytes_) return std::nullopt;
+    object_stream_bytes_ += decoded.data.size();
 
     ObjectStreamContents contents;
     contents.data = std::make_shared<const std::string>(std::move(decoded.data));
@@ -57,8 +61,24 @@ std::optional<ObjectStreamContents> Document::State::read_object_stream(std::uin
         contents.members.emplace_back(member_number, position);
         contents.offsets.emplace(member_number, position);
     }
+    for (const auto& member : contents.members) contents.starts.push_back(member.second);
+    std::sort(contents.starts.begin(), contents.starts.end());
+    contents.starts.erase(std::unique(contents.starts.begin(), contents.starts.end()), contents.starts.end());
     if (const auto extends = dictionary.get("Extends").as_reference()) contents.extends = extends;
     return contents;
+}
+
+std::optional<Object> Document::State::read_member(ObjectStreamContents& contents, std::size_t offset) {
+    // Members sharing an offset share one value, and each member ends where the next begins:
+    // reading all members of a hostile stream costs no more than reading the stream once.
+    if (const auto found = contents.parsed.find(offset); found != contents.parsed.end()) return found->second;
+    const auto next = std::upper_bound(contents.starts.begin(), contents.starts.end(), offset);
+    const std::size_t end = next == contents.starts.end() ? contents.data->size() : *next;
+    Lexer lexer(std::string_view(*contents.data).substr(0, end), offset);
+    ObjectParser parser(lexer, options.max_nesting_depth);
+    auto value = parser.parse();
+    contents.parsed.emplace(offset, value);
+    return value;
 }
 
 }  // namespace pdf_reader

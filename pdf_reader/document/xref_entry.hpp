@@ -15,7 +15,8 @@ struct XrefEntry {
     std::uint32_t number = 0;
     XrefEntryKind kind = XrefEntryKind::Free;
     std::uint16_t generation = 0;  // 0 for compressed objects
-    std::uint64_t offset = 0;      // InUse: byte offset as written, relative to the %PDF- header
+    std::uint64_t offset = 0;      // InUse: byte offset as written, relative to the %PDF- header;
+                                   // Free: the next free object number
     std::uint32_t object_stream = 0;  // Compressed: number of the containing object stream
     std::uint32_t stream_index = 0;   // Compressed: index of the object within that stream
 };

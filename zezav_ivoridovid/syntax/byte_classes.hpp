@@ -12,12 +12,7 @@ constexpr bool is_white_space(unsigned char byte) {
 }
 
 constexpr bool is_delimiter(unsigned char byte) {
-    switch (byte) {
-        case '(': case ')': case '<': case '>': case '[': case ']': case '{': case '}': case '/': case '%':
-            return true;
-        default:
-            return false;
-    }
+    return byte != 0 && std::string_view("()<>[]{}/%").find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 constexpr bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }

@@ -35,11 +35,10 @@ void measure_header_line(std::string_view bytes, HeaderSummary& header) {
 
     const std::size_t comment = *line->eol + eol_marker_length(bytes, *line->eol);
     constexpr std::size_t high_bytes = 4;
-    header.binary_comment_valid =
-        comment + high_bytes < bytes.size() && bytes[comment] == '%' &&
-        std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(comment + 1),
-                    bytes.begin() + static_cast<std::ptrdiff_t>(comment + 1 + high_bytes),
-                    [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    header.binary_comment_valid = comment + high_bytes < bytes.size() && bytes[comment] == '%' &&
+                                  std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(comment + 1),
+                                              bytes.begin() + static_cast<std::ptrdiff_t>(comment + 1 + high_bytes),
+                                              [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
 }
 
 bool has_data_after_eof(std::string_view bytes) {

@@ -17,7 +17,7 @@ namespace {
 bool endobj_spacing_valid(std::string_view bytes, std::size_t search_start, ScanBudget& budget) {
     constexpr std::string_view keyword = "endobj";
     const auto found = find_bounded_keyword(bytes, bytes.size(), keyword, search_start);
-    budget.charge((found ? *found : bytes.size()) - std::min(search_start, bytes.size()));
+    budget.charge_searched((found ? *found : bytes.size()) - std::min(search_start, bytes.size()));
     if (!found) return false;
     const std::size_t after = *found + keyword.size();
     return (*found == 0 || is_eol_byte(static_cast<unsigned char>(bytes[*found - 1]))) && after < bytes.size() &&
@@ -26,8 +26,8 @@ bool endobj_spacing_valid(std::string_view bytes, std::size_t search_start, Scan
 
 }  // namespace
 
-std::set<PdfObjectId> walk_objects(std::string_view bytes, const ObjectTableView& document,
-                                   const SafetyLimits& limits, ScanBudget& budget, SyntaxSummary& summary) {
+std::set<PdfObjectId> walk_objects(std::string_view bytes, const ObjectTableView& document, const SafetyLimits& limits,
+                                   ScanBudget& budget, SyntaxSummary& summary) {
     auto entries = document.offset_entries();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const XrefOffsetEntry& a, const XrefOffsetEntry& b) { return a.id < b.id; });
@@ -54,7 +54,7 @@ std::set<PdfObjectId> walk_objects(std::string_view bytes, const ObjectTableView
         parser.skip_space_and_comments();
         const std::size_t value_start = parser.pos();
         const auto value = parser.parse_value();
-        budget.charge(parser.pos() - start);
+        budget.charge_parsed(parser.pos() - start);
         // An object whose value does not parse is left to the object model's measurement.
         if (!value) continue;
         collect_value_findings(*value, entry.id, summary);

@@ -14,7 +14,7 @@ namespace zezav_ivoridovid {
 // Reads every object at its cross-reference offset: the spacing of its header and `endobj`, its
 // value (measured against the implementation limits) and its stream location. Returns the ids
 // whose value was measured here. Needs the header offset already in `summary`.
-std::set<PdfObjectId> walk_objects(std::string_view bytes, const ObjectTableView& document,
-                                   const SafetyLimits& limits, ScanBudget& budget, SyntaxSummary& summary);
+std::set<PdfObjectId> walk_objects(std::string_view bytes, const ObjectTableView& document, const SafetyLimits& limits,
+                                   ScanBudget& budget, SyntaxSummary& summary);
 
 }  // namespace zezav_ivoridovid

@@ -91,7 +91,9 @@ std::optional<RawValue> RawParser::parse_value(std::size_t depth) {
     ++values_parsed_;
     if (at_end()) return std::nullopt;
 
-    switch (bytes_[pos_]) {
+    const auto first = static_cast<unsigned char>(bytes_[pos_]);
+    if (is_digit(first) || first == '+' || first == '-' || first == '.') return parse_number();
+    switch (first) {
         case '(': return parse_literal_string();
         case '/': return parse_name();
         case '<':
@@ -107,11 +109,7 @@ std::optional<RawValue> RawParser::parse_value(std::size_t depth) {
         case 'f':
             if (consume_keyword("false")) return RawValue{false};
             return parse_other();
-        case '+': case '-': case '.':
-        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-            return parse_number();
-        default:
-            return parse_other();
+        default: return parse_other();
     }
 }
 
@@ -123,6 +121,14 @@ RawValue RawParser::parse_other() {
         ++pos_;
     }
     return RawValue{RawOther{}};
+}
+
+int RawParser::hex_digit_at(std::size_t pos) const {
+    return pos < bytes_.size() ? hex_digit_value(static_cast<unsigned char>(bytes_[pos])) : -1;
+}
+
+bool RawParser::is_octal_at(std::size_t pos) const {
+    return pos < bytes_.size() && bytes_[pos] >= '0' && bytes_[pos] <= '7';
 }
 
 std::size_t RawParser::skip_digits() {
@@ -151,10 +157,11 @@ std::optional<RawValue> RawParser::parse_number() {
     if (digit_count == 0) return std::nullopt;
     if (has_point) return RawValue{convert_real(bytes_.substr(start, pos_ - start))};
 
-    const auto magnitude =
-        convert_digits(bytes_.substr(digits_start, pos_ - digits_start), negative ? max_raw_integer + 1 : max_raw_integer);
+    const auto magnitude = convert_digits(bytes_.substr(digits_start, pos_ - digits_start),
+                                          negative ? max_raw_integer + 1 : max_raw_integer);
     if (!magnitude) return RawValue{RawOther{}};
-    const RawInteger value = negative ? -static_cast<RawInteger>(*magnitude - 1) - 1 : static_cast<RawInteger>(*magnitude);
+    // The conversion of the unsigned negation is exact (two's complement), including the minimum.
+    const RawInteger value = static_cast<RawInteger>(negative ? UnsignedRawInteger{0} - *magnitude : *magnitude);
 
     if (value >= 0 && value <= std::numeric_limits<std::uint32_t>::max()) {
         std::uint16_t generation = 0;
@@ -170,7 +177,8 @@ bool RawParser::reference_follows(std::uint16_t& generation) {
     if (skip_space_and_comments()) {
         const std::size_t digits_start = pos_;
         const std::size_t digit_count = skip_digits();
-        const auto value = convert_digits(bytes_.substr(digits_start, digit_count), std::numeric_limits<std::uint16_t>::max());
+        const auto value =
+            convert_digits(bytes_.substr(digits_start, digit_count), std::numeric_limits<std::uint16_t>::max());
         if (digit_count > 0 && value && skip_space_and_comments() && consume_keyword("R")) {
             generation = static_cast<std::uint16_t>(*value);
             return true;
@@ -193,8 +201,8 @@ std::optional<std::string> RawParser::read_name() {
     while (pos_ < bytes_.size()) {
         const auto byte = static_cast<unsigned char>(bytes_[pos_]);
         if (is_white_space(byte) || is_delimiter(byte)) break;
-        const int high = byte == '#' && pos_ + 1 < bytes_.size() ? hex_digit_value(static_cast<unsigned char>(bytes_[pos_ + 1])) : -1;
-        const int low = high >= 0 && pos_ + 2 < bytes_.size() ? hex_digit_value(static_cast<unsigned char>(bytes_[pos_ + 2])) : -1;
+        const int high = byte == '#' ? hex_digit_at(pos_ + 1) : -1;
+        const int low = high >= 0 ? hex_digit_at(pos_ + 2) : -1;
         if (low >= 0) {
             name.push_back(static_cast<char>(high << 4 | low));
             pos_ += 3;
@@ -229,7 +237,7 @@ std::optional<RawValue> RawParser::parse_literal_string() {
                 default:
                     if (escaped >= '0' && escaped <= '7') {
                         unsigned code = static_cast<unsigned>(escaped - '0');
-                        for (int more = 0; more < 2 && pos_ < bytes_.size() && bytes_[pos_] >= '0' && bytes_[pos_] <= '7'; ++more) {
+                        for (int more = 0; more < 2 && is_octal_at(pos_); ++more) {
                             code = code * 8 + static_cast<unsigned>(bytes_[pos_++] - '0');
                         }
                         text.push_back(static_cast<char>(code & 0xFF));

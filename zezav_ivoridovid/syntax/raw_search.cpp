@@ -28,7 +28,8 @@ std::optional<StartxrefParts> final_startxref_parts(std::string_view bytes) {
     if (found == std::string_view::npos) return std::nullopt;
 
     std::size_t digits_start = found + keyword.size();
-    while (digits_start < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[digits_start]))) ++digits_start;
+    while (digits_start < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[digits_start])))
+        ++digits_start;
     std::size_t digits_end = digits_start;
     while (digits_end < bytes.size() && is_digit(static_cast<unsigned char>(bytes[digits_end]))) ++digits_end;
 
@@ -41,11 +42,10 @@ std::optional<std::size_t> find_bounded_keyword(std::string_view bytes, std::siz
                                                 std::size_t start) {
     const std::string_view searched = bytes.substr(0, std::min(length, bytes.size()));
     if (keyword.empty()) return std::nullopt;
-    for (std::size_t found = searched.find(keyword, std::min(start, searched.size()));
-         found != std::string_view::npos; found = searched.find(keyword, found + 1)) {
-        const bool bounded_before =
-            found == 0 || is_white_space(static_cast<unsigned char>(bytes[found - 1])) ||
-            is_delimiter(static_cast<unsigned char>(bytes[found - 1]));
+    for (std::size_t found = searched.find(keyword, std::min(start, searched.size())); found != std::string_view::npos;
+         found = searched.find(keyword, found + 1)) {
+        const bool bounded_before = found == 0 || is_white_space(static_cast<unsigned char>(bytes[found - 1])) ||
+                                    is_delimiter(static_cast<unsigned char>(bytes[found - 1]));
         if (bounded_before && ends_properly(searched, found + keyword.size())) return found;
     }
     return std::nullopt;

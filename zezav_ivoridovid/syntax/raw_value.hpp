@@ -21,7 +21,7 @@ struct RawName {
 };
 
 struct RawString {
-    std::string bytes;  // decoded
+    std::string bytes;                    // decoded
     std::size_t written_digit_count = 0;  // non-white-space bytes between < and > (hexadecimal only)
     bool hexadecimal = false;
     bool digits_valid = true;  // every written hexadecimal digit was one
@@ -39,8 +39,7 @@ using RawDictionary = std::vector<RawDictionaryEntry>;  // written order, duplic
 
 // A value as written in the bytes; containers own their children.
 struct RawValue {
-    std::variant<RawNull, bool, RawInteger, double, RawName, RawString, RawArray, RawDictionary, RawReference,
-                 RawOther>
+    std::variant<RawNull, bool, RawInteger, double, RawName, RawString, RawArray, RawDictionary, RawReference, RawOther>
         data;
 
     template <typename T>

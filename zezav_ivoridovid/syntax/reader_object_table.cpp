@@ -23,9 +23,9 @@ std::vector<XrefOffsetEntry> ReaderObjectTable::offset_entries() const {
 
 std::size_t ReaderObjectTable::in_use_entry_count() const {
     const auto& entries = document_.xref_entries();
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const pdf_reader::XrefEntry& entry) {
-        return entry.kind != pdf_reader::XrefEntryKind::Free;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries.begin(), entries.end(),
+        [](const pdf_reader::XrefEntry& entry) { return entry.kind != pdf_reader::XrefEntryKind::Free; }));
 }
 
 std::optional<std::int64_t> ReaderObjectTable::integer_object(PdfObjectId id) const {

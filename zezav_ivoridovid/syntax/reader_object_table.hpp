@@ -14,8 +14,7 @@ public:
     std::size_t in_use_entry_count() const override;
     std::optional<std::int64_t> integer_object(PdfObjectId id) const override;
     std::optional<std::uint64_t> stream_data_end(PdfObjectId id) const override;
-    void collect_unmeasured_objects(const std::set<PdfObjectId>& measured,
-                                    ObjectLimitsSummary& summary) const override;
+    void collect_unmeasured_objects(const std::set<PdfObjectId>& measured, ObjectLimitsSummary& summary) const override;
 
 private:
     const pdf_reader::Document& document_;

@@ -1,13 +1,16 @@
 #include "zezav_ivoridovid/syntax/revision_walk.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <utility>
 
+#include "zezav_ivoridovid/object_limits/raw_value_findings.hpp"
 #include "zezav_ivoridovid/syntax/byte_classes.hpp"
 #include "zezav_ivoridovid/syntax/indirect_object.hpp"
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
 #include "zezav_ivoridovid/syntax/raw_search.hpp"
+#include "zezav_ivoridovid/syntax/trailer_ids.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -17,6 +20,14 @@ std::optional<std::uint64_t> byte_offset(const RawValue* value) {
     const auto* integer = value->get_if<RawInteger>();
     if (integer == nullptr || *integer < 0 || *integer > std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
     return static_cast<std::uint64_t>(*integer);
+}
+
+constexpr PdfObjectId trailer_holder{0, 0};
+
+void adopt_trailer(const RawValue& trailer, Revision& revision, SyntaxSummary& trailer_findings) {
+    revision.has_trailer = true;
+    revision.trailer_id = trailer_id(trailer);
+    collect_value_findings(trailer, trailer_holder, trailer_findings);
 }
 
 bool is_xref_padding(char byte) { return byte == '\0' || byte == '\t' || byte == '\f' || byte == ' '; }
@@ -31,7 +42,7 @@ bool skip_line(std::string_view bytes, std::size_t& pos) {
 
 // A table section at `offset` (which holds `xref`); nothing when it is broken, which ends the walk.
 std::optional<Revision> read_table_section(std::string_view bytes, std::size_t offset, const SafetyLimits& limits,
-                                           ScanBudget& budget) {
+                                           ScanBudget& budget, SyntaxSummary& trailer_findings) {
     Revision revision;
     revision.offset = offset;
     std::size_t pos = offset + 4;
@@ -55,39 +66,39 @@ std::optional<Revision> read_table_section(std::string_view bytes, std::size_t o
     }
 
     RawParser parser = RawParser::with_limits(bytes, pos + 7, limits);
-    auto trailer = parser.parse_value();
-    budget.charge(parser.pos() - offset);
+    const auto trailer = parser.parse_value();
+    budget.charge_parsed(parser.pos() - offset);
     if (trailer) {
         revision.prev = byte_offset(trailer->dictionary_value("Prev"));
         revision.xref_stm = byte_offset(trailer->dictionary_value("XRefStm"));
-        revision.trailer = std::move(trailer);
+        adopt_trailer(*trailer, revision, trailer_findings);
     }
     return revision;
 }
 
 // A cross-reference stream section; anything else at the offset gives a revision without trailer.
 Revision read_stream_section(std::string_view bytes, std::uint64_t offset, const SafetyLimits& limits,
-                             ScanBudget& budget) {
+                             ScanBudget& budget, SyntaxSummary& trailer_findings) {
     Revision revision;
     revision.offset = offset;
     if (offset >= bytes.size() || !is_digit(static_cast<unsigned char>(bytes[offset]))) return revision;
 
     RawParser parser = RawParser::with_limits(bytes, offset, limits);
-    auto value = parse_indirect_object(parser);
-    budget.charge(parser.pos() - offset);
+    const auto value = parse_indirect_object(parser);
+    budget.charge_parsed(parser.pos() - offset);
     if (!value) return revision;
     const RawValue* type = value->dictionary_value("Type");
     const auto* type_name = type != nullptr ? type->get_if<RawName>() : nullptr;
     if (type_name == nullptr || type_name->bytes != "XRef") return revision;
     revision.prev = byte_offset(value->dictionary_value("Prev"));
-    revision.trailer = std::move(value);
+    adopt_trailer(*value, revision, trailer_findings);
     return revision;
 }
 
 }  // namespace
 
 Result<std::vector<Revision>, PdfError> walk_revisions(std::string_view bytes, const SafetyLimits& limits,
-                                                       ScanBudget& budget) {
+                                                       ScanBudget& budget, SyntaxSummary& trailer_findings) {
     std::vector<Revision> revisions;
     const auto startxref = final_startxref_parts(bytes);
     if (!startxref) return revisions;
@@ -107,14 +118,26 @@ Result<std::vector<Revision>, PdfError> walk_revisions(std::string_view bytes, c
         if (!visited.insert(offset).second) break;
 
         const bool table = offset < bytes.size() && bytes.substr(offset).starts_with("xref");
-        auto revision = table ? read_table_section(bytes, offset, limits, budget)
-                              : std::optional<Revision>(read_stream_section(bytes, offset, limits, budget));
+        auto revision =
+            table ? read_table_section(bytes, offset, limits, budget, trailer_findings)
+                  : std::optional<Revision>(read_stream_section(bytes, offset, limits, budget, trailer_findings));
         if (!revision) break;
         if (revision->prev) pending.push_back(*revision->prev);
         if (revision->xref_stm) pending.push_back(*revision->xref_stm);
         revisions.push_back(std::move(*revision));
     }
     return revisions;
+}
+
+void read_trailer_ids(const std::vector<Revision>& revisions, HeaderSummary& header) {
+    if (revisions.empty()) return;
+    const auto by_offset = [](const Revision& a, const Revision& b) { return a.offset < b.offset; };
+    const auto [first, last] = std::minmax_element(revisions.begin(), revisions.end(), by_offset);
+    header.last_trailer_id = last->trailer_id;
+    if (header.linearized) {
+        header.first_page_trailer_id = first->trailer_id;
+        header.first_page_trailer_has_id = header.first_page_trailer_id.has_value();
+    }
 }
 
 }  // namespace zezav_ivoridovid

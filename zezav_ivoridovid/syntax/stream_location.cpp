@@ -68,7 +68,7 @@ std::optional<std::int64_t> declared_length(std::string_view bytes, std::size_t 
 std::optional<RawStreamLocation> locate_stream(std::string_view bytes, std::size_t value_start,
                                                const ObjectTableView& document, ScanBudget& budget) {
     const auto endobj = find_bounded_keyword(bytes, bytes.size(), "endobj", value_start);
-    budget.charge((endobj ? *endobj : bytes.size()) - value_start);
+    budget.charge_searched((endobj ? *endobj : bytes.size()) - value_start);
     if (!endobj) return std::nullopt;
 
     constexpr std::string_view stream_keyword = "stream";
@@ -83,7 +83,8 @@ std::optional<RawStreamLocation> locate_stream(std::string_view bytes, std::size
     RawStreamLocation location;
     location.data_start = pos + eol;
     location.endstream_offset = find_bounded_keyword(bytes, bytes.size(), "endstream", location.data_start);
-    budget.charge((location.endstream_offset ? *location.endstream_offset : bytes.size()) - location.data_start);
+    budget.charge_searched((location.endstream_offset ? *location.endstream_offset : bytes.size()) -
+                           location.data_start);
     location.declared_length = declared_length(bytes, value_start, *keyword, document);
     return location;
 }

@@ -1,20 +1,34 @@
 #include "zezav_ivoridovid/syntax/syntax_scan.hpp"
 
 #include <cstddef>
+#include <vector>
 
-#include "zezav_ivoridovid/object_limits/raw_value_findings.hpp"
 #include "zezav_ivoridovid/syntax/header_line.hpp"
 #include "zezav_ivoridovid/syntax/linearization.hpp"
 #include "zezav_ivoridovid/syntax/object_walk.hpp"
 #include "zezav_ivoridovid/syntax/revision_walk.hpp"
 #include "zezav_ivoridovid/syntax/scan_budget.hpp"
-#include "zezav_ivoridovid/syntax/trailer_ids.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
 // One more than the most indirect objects a file may hold under the PDF/A-1 limit.
 constexpr std::size_t too_many_indirect_objects = 8'388'608;
+
+void append_findings(const SyntaxSummary& from, SyntaxSummary& to) {
+    using List = std::vector<PdfObjectId> ObjectLimitsSummary::*;
+    for (const List list : {&ObjectLimitsSummary::integers_out_of_range, &ObjectLimitsSummary::reals_beyond_pdfa1,
+                            &ObjectLimitsSummary::reals_beyond_pdfa2, &ObjectLimitsSummary::reals_below_minimum,
+                            &ObjectLimitsSummary::strings_beyond_65535, &ObjectLimitsSummary::strings_beyond_32767,
+                            &ObjectLimitsSummary::names_beyond_127, &ObjectLimitsSummary::arrays_beyond_8191,
+                            &ObjectLimitsSummary::dictionaries_beyond_4095}) {
+        const auto& source = from.object_limits.*list;
+        auto& target = to.object_limits.*list;
+        target.insert(target.end(), source.begin(), source.end());
+    }
+    to.hex_string_odd_length = to.hex_string_odd_length || from.hex_string_odd_length;
+    to.hex_string_invalid_character = to.hex_string_invalid_character || from.hex_string_invalid_character;
+}
 
 }  // namespace
 
@@ -26,7 +40,8 @@ Result<SyntaxSummary, PdfError> scan_syntax(std::string_view bytes, const Object
     summary.header.linearized = is_linearized(bytes);
 
     ScanBudget budget(bytes.size());
-    auto revisions = walk_revisions(bytes, limits, budget);
+    SyntaxSummary trailer_findings;
+    auto revisions = walk_revisions(bytes, limits, budget, trailer_findings);
     if (!revisions) return std::move(revisions).error();
     read_trailer_ids(revisions.value(), summary.header);
 
@@ -39,8 +54,9 @@ Result<SyntaxSummary, PdfError> scan_syntax(std::string_view bytes, const Object
     for (const Revision& revision : revisions.value()) {
         if (!revision.subsection_spacing_valid) summary.xref_subsection_spacing_invalid = true;
         if (!revision.xref_eol_valid) summary.xref_eol_invalid = true;
-        if (revision.trailer) collect_value_findings(*revision.trailer, PdfObjectId{0, 0}, summary);
     }
+    // The trailers were measured during the revision walk; their findings come after the objects'.
+    append_findings(trailer_findings, summary);
     return summary;
 }
 

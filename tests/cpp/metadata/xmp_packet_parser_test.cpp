@@ -84,37 +84,38 @@ TEST(ParseXmp, ReadsTitlesAndCreatorsOnlyFromTheirArrayForms) {
     const struct {
         const char* name;
         const char* body;
+        const char* description_attributes;
         std::vector<std::string> titles;
         bool has_title;
         bool lang_alt_without_x_default;
         std::vector<std::string> creators;
         std::size_t creator_count;
     } cases[] = {
-        {"simple title", "<dc:title>T</dc:title>", {}, true, false, {}, 0},
+        {"simple title", "<dc:title>T</dc:title>", "", {}, true, false, {}, 0},
         {"title without x-default",
-         "<dc:title><rdf:Alt><rdf:li xml:lang='de'>D</rdf:li><rdf:li xml:lang='fr'>F</rdf:li></rdf:Alt></dc:title>",
+         "<dc:title><rdf:Alt><rdf:li xml:lang='de'>D</rdf:li><rdf:li xml:lang='fr'>F</rdf:li></rdf:Alt></dc:title>", "",
          {"D"}, true, true, {}, 0},
         {"short Dublin Core URI",
          "<dc1:title xmlns:dc1='http://purl.org/dc/1.1/'><rdf:Alt><rdf:li xml:lang='x-default'>T</rdf:li>"
          "</rdf:Alt></dc1:title>",
-         {"T"}, true, false, {}, 0},
-        {"creator bag", "<dc:creator><rdf:Bag><rdf:li>Ann</rdf:li></rdf:Bag></dc:creator>", {}, false, false, {}, 1},
-        {"creator alt", "<dc:creator><rdf:Alt><rdf:li>Ann</rdf:li></rdf:Alt></dc:creator>", {}, false, false, {"Ann"}, 1},
-        {"simple creator", "<dc:creator>Ann</dc:creator>", {}, false, false, {}, 1},
+         "", {"T"}, true, false, {}, 0},
+        {"creator bag", "<dc:creator><rdf:Bag><rdf:li>Ann</rdf:li></rdf:Bag></dc:creator>", "", {}, false, false, {}, 1},
+        {"creator alt", "<dc:creator><rdf:Alt><rdf:li>Ann</rdf:li></rdf:Alt></dc:creator>", "", {}, false, false,
+         {"Ann"}, 1},
+        {"simple creator", "<dc:creator>Ann</dc:creator>", "", {}, false, false, {}, 1},
         {"creator with structured item",
          "<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li><rdf:li rdf:parseType='Resource'><p:n>B</p:n></rdf:li></rdf:Seq>"
          "</dc:creator>",
-         {}, false, false, {}, 1},
+         "", {}, false, false, {}, 1},
         {"two creator sequences",
          "<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li></rdf:Seq></dc:creator>"
          "</rdf:Description><rdf:Description rdf:about=''>"
          "<dc:creator><rdf:Seq><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>",
-         {}, false, false, {"Ann", "Bob"}, 2},
-        {"creator attribute counts nowhere", "", {}, false, false, {}, 0},
+         "", {}, false, false, {"Ann", "Bob"}, 2},
+        {"creator and title attributes", "", "dc:creator='A' dc:title='T'", {}, false, false, {}, 0},
     };
     for (const auto& c : cases) {
-        const XmpMetadata metadata =
-            parsed_ok(xmp_packet(c.body, std::string(c.name) == "creator attribute counts nowhere" ? "dc:creator='A'" : ""));
+        const XmpMetadata metadata = parsed_ok(xmp_packet(c.body, c.description_attributes));
         EXPECT_EQ(metadata.titles, c.titles) << c.name;
         EXPECT_EQ(metadata.has_title, c.has_title) << c.name;
         EXPECT_EQ(metadata.has_lang_alt_without_x_default, c.lang_alt_without_x_default) << c.name;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,8 @@ TEST_F(EncryptedFiles, EveryRevisionDecryptsStringsAndStreams) {
         EXPECT_FALSE(document.decryption_error()) << c.arguments << ": " << document.decryption_error().value_or("");
         ASSERT_TRUE(document.encryption_dictionary()) << c.arguments;
         EXPECT_TRUE(document.encryption_dictionary()->get("Filter").is_name("Standard")) << c.arguments;
+        const std::size_t owner_key_size = document.encryption_dictionary()->get("O").as_string()->bytes.size();
+        EXPECT_TRUE(owner_key_size == 32 || owner_key_size == 48) << c.arguments;  // read as stored
 
         const Object catalog = document.resolve(document.trailer().get("Root"));
         ASSERT_TRUE(catalog.is_dictionary()) << c.arguments;
@@ -87,6 +91,14 @@ TEST_F(EncryptedFiles, EveryRevisionDecryptsStringsAndStreams) {
 
         const Object probe = document.resolve(entries.get("Probe"));
         ASSERT_TRUE(probe.is_stream()) << c.arguments;
+        const Stream& stored = *probe.as_stream();
+        EXPECT_EQ(static_cast<std::int64_t>(stored.stored_length()),
+                  document.resolve(stored.dictionary().get("Length")).as_integer())
+            << c.arguments;  // the data as stored, before decryption
+        ASSERT_TRUE(stored.data_offset()) << c.arguments;
+        std::size_t data_end = *stored.data_offset() + stored.stored_length();
+        if (bytes[data_end] == '\n') ++data_end;
+        EXPECT_EQ(bytes.compare(data_end, 9, "endstream"), 0) << c.arguments;
         const DecodeOutcome content = document.decode(*probe.as_stream());
         EXPECT_EQ(content.data, "BT /F1 12 Tf ET\n") << c.arguments;
         EXPECT_EQ(probe.as_stream()->dictionary().get("Note").as_string()->bytes, "in a stream dictionary")

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 #include <variant>
 
 #include "pdf_reader/document/document.hpp"
@@ -86,7 +88,9 @@ TEST(Refusal, UnreadableStructuresAreRefusedWithAText) {
         std::string name, bytes, message;
     };
     const Case cases[] = {
-        {"no header", "hello\n" + good.bytes().substr(9), "no %PDF- header in the first kilobyte"},
+        {"no header", "hello\n" + good.bytes().substr(9), "no %PDF-x.y header in the first kilobyte"},
+        {"header without version", "%PDF-x\n" + good.bytes().substr(9), "no %PDF-x.y header in the first kilobyte"},
+        {"header too late", std::string(1100, ' ') + good.bytes(), "no %PDF-x.y header in the first kilobyte"},
         {"no startxref", body, "no readable startxref offset"},
         {"startxref not a number", body + "startxref\nabc\n%%EOF", "no readable startxref offset"},
         {"startxref into nothing", body + "startxref\n999999\n%%EOF", "cross-reference offset 999999 lies beyond the end of the file"},
@@ -163,6 +167,13 @@ TEST(Hybrid, TableAndXRefStmTogether) {
     EXPECT_TRUE(document.trailer().contains("XRefStm"));
 }
 
+TEST(Hybrid, UnreadableXRefStmIsRefused) {
+    PdfBuilder pdf;
+    pdf.add(1, "1");
+    pdf.table("/XRefStm 9");
+    EXPECT_EQ(refusal(pdf.bytes()), "/XRefStm: no cross-reference data at offset 9");
+}
+
 TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
     PdfBuilder pdf;
     pdf.add(1, "1").add(2, "2").add(3, "3");
@@ -179,6 +190,29 @@ TEST(Incremental, NewerRevisionsWinAndFreedObjectsDisappear) {
     EXPECT_FALSE(document.object({3, 0}));
     EXPECT_FALSE(document.trailer().contains("Marker"));  // the newest trailer only
     EXPECT_EQ(document.size(), 2u);
+}
+
+TEST(Incremental, TooManySectionsOrEntriesAreRefused) {
+    PdfBuilder pdf;
+    pdf.add(1, "1");
+    pdf.table();
+    pdf.add(2, "2");
+    pdf.table("", false);
+    pdf.add(3, "3");
+    pdf.table("", false);
+    LoadOptions options;
+    options.max_xref_sections = 2;
+    auto loaded = Document::load(pdf.bytes(), options);
+    ASSERT_TRUE(std::holds_alternative<LoadError>(loaded));
+    EXPECT_EQ(std::get<LoadError>(loaded).message, "more than 2 cross-reference sections");
+    options.max_xref_sections = 3;
+    EXPECT_TRUE(std::holds_alternative<Document>(Document::load(pdf.bytes(), options)));
+    options.max_xref_entries = 4;  // the first table has objects 0 and 1, the others one each
+    EXPECT_TRUE(std::holds_alternative<Document>(Document::load(pdf.bytes(), options)));
+    options.max_xref_entries = 3;
+    loaded = Document::load(pdf.bytes(), options);
+    ASSERT_TRUE(std::holds_alternative<LoadError>(loaded));
+    EXPECT_EQ(std::get<LoadError>(loaded).message, "more than 3 cross-reference entries");
 }
 
 TEST(Incremental, PrevCyclesEndTheChain) {
@@ -270,6 +304,90 @@ TEST(ObjectStreams, AbsurdHeadersReadNoMembers) {
             EXPECT_EQ(member ? member->as_integer() : std::nullopt, 7) << c.name;
         } else {
             EXPECT_FALSE(member) << c.name;
+        }
+    }
+}
+
+TEST(ObjectStreams, DecodedDataKeptIsCapped) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, object_stream_body({{3, "(first stream)"}})).add(2, object_stream_body({{4, "(second stream)"}}));
+    pdf.stream(10, "", {{3, {1, 0}}, {4, {2, 0}}});
+    LoadOptions options;
+    options.max_total_object_stream_size = 30;  // room for one of the two
+    auto loaded = Document::load(pdf.bytes(), options);
+    const Document& document = std::get<Document>(loaded);
+    EXPECT_TRUE(document.object({3, 0}));
+    EXPECT_FALSE(document.object({4, 0}));
+}
+
+TEST(ObjectStreams, MembersSharingAnOffsetShareTheValue) {
+    PdfBuilder pdf("1.5");
+    pdf.add(1, "<< /Type /ObjStm /N 2 /First 8 /Length 10 >>\nstream\n3 0 4 0 77\nendstream");
+    pdf.stream(10, "", {{3, {1, 0}}, {4, {1, 1}}});
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_EQ(integer_object(document, 3), 77);
+    EXPECT_EQ(integer_object(document, 4), 77);
+}
+
+TEST(Bounds, AnObjectEndsWhereTheNextBegins) {
+    PdfBuilder pdf;
+    pdf.add(1, "(unterminated").add(2, "42 )");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_FALSE(document.object({1, 0}));  // its string may not swallow object 2
+    EXPECT_EQ(integer_object(document, 2), 42);
+}
+
+TEST(Bounds, LongChainsOfLengthReferencesStillLoad) {
+    // Each stream's /Length names the next stream, so reading one reads the whole chain.
+    PdfBuilder pdf;
+    constexpr std::uint32_t chain = 100;
+    for (std::uint32_t i = 1; i <= chain; ++i) {
+        pdf.add(i, "<< /Length " + std::to_string(i + 1) + " 0 R >>\nstream\ndata\nendstream");
+    }
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_EQ(document.object({1, 0})->as_stream()->data(), "data");
+    EXPECT_EQ(document.size(), chain);
+}
+
+TEST(Bounds, LongChainsThroughObjectStreamsStillLoad) {
+    // Object stream i holds the value 200+i, and the /Length of stream i-1 as member 100+(i-1):
+    // reading the first value reads the whole chain.
+    constexpr std::uint32_t chain = 40;
+    const auto padded = [](std::size_t value) {
+        const std::string digits = std::to_string(value);
+        return std::string(8 - digits.size(), '0') + digits;
+    };
+    const auto body = [&](std::uint32_t i, const std::vector<std::size_t>& lengths) {
+        std::vector<std::pair<std::uint32_t, std::string>> members{{200 + i, "(value " + std::to_string(i) + ")"}};
+        if (i > 1) members.emplace_back(100 + i - 1, padded(lengths[i - 1]));
+        return object_stream_body(members);
+    };
+    const auto declared_length = [](const std::string& text) { return std::stoul(text.substr(text.find("/Length ") + 8)); };
+    std::vector<std::size_t> lengths(chain + 1);
+    for (std::uint32_t i = 1; i <= chain; ++i) lengths[i] = declared_length(body(i, lengths));  // values do not change sizes
+
+    PdfBuilder pdf("1.5");
+    std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> compressed;
+    for (std::uint32_t i = 1; i <= chain; ++i) {
+        std::string text = body(i, lengths);
+        if (i < chain) {
+            const std::string length = "/Length " + std::to_string(lengths[i]);
+            text.replace(text.find(length), length.size(), "/Length " + std::to_string(100 + i) + " 0 R");
+            compressed[100 + i] = {i + 1, 1};
+        }
+        compressed[200 + i] = {i, 0};
+        pdf.add(i, text);
+    }
+    pdf.stream(300, "", compressed);
+    const Document document = load_ok(pdf.bytes());
+    for (std::uint32_t i = 1; i <= chain; ++i) {
+        const auto value = document.object({200 + i, 0});
+        ASSERT_TRUE(value) << i;
+        EXPECT_EQ(value->as_string()->bytes, "value " + std::to_string(i));
+        if (i < chain) {
+            EXPECT_EQ(integer_object(document, 100 + i), static_cast<std::int64_t>(lengths[i])) << i;
         }
     }
 }

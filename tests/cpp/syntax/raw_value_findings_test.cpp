@@ -5,30 +5,12 @@
 #include <string>
 
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
+#include "tests/cpp/syntax/findings_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
 constexpr PdfObjectId holder{7, 0};
-
-// The non-empty lists as "name=count" words, then the hexadecimal flags.
-std::string findings_text(const SyntaxSummary& summary) {
-    const auto& limits = summary.object_limits;
-    const std::pair<const char*, std::size_t> lists[] = {
-        {"integer", limits.integers_out_of_range.size()}, {"real1", limits.reals_beyond_pdfa1.size()},
-        {"real2", limits.reals_beyond_pdfa2.size()},      {"tiny", limits.reals_below_minimum.size()},
-        {"string1", limits.strings_beyond_65535.size()},  {"string2", limits.strings_beyond_32767.size()},
-        {"name", limits.names_beyond_127.size()},         {"array", limits.arrays_beyond_8191.size()},
-        {"dictionary", limits.dictionaries_beyond_4095.size()},
-    };
-    std::string text;
-    for (const auto& [name, count] : lists) {
-        if (count > 0) text += std::string(text.empty() ? "" : " ") + name + "=" + std::to_string(count);
-    }
-    if (summary.hex_string_odd_length) text += " odd-hex";
-    if (summary.hex_string_invalid_character) text += " bad-hex";
-    return text;
-}
 
 std::string repeated(std::string_view text, std::size_t times) {
     std::string out;
@@ -72,7 +54,8 @@ TEST(RawValueFindings, MeasuresEveryValueAgainstTheLimits) {
         {"dictionary of 4096 with a null", dictionary_of(4095, "1") + "/Z null>>", ""},
         {"dictionary of 4096", dictionary_of(4096, "1") + ">>", "dictionary=1"},
         {"repeated key counts once", dictionary_of(4095, "1") + "/K0 2>>", ""},
-        {"nested values each count", "[/" + std::string(128, 'n') + " [2147483648 <41> 2147483648]]", "integer=2 name=1"},
+        {"nested values each count", "[/" + std::string(128, 'n') + " [2147483648 <41> 2147483648]]",
+         "integer=2 name=1"},
         {"odd hexadecimal string", "<414>", " odd-hex"},
         {"invalid hexadecimal digit", "<4G>", " bad-hex"},
         {"references and others", "[1 0 R null true obj]", ""},
@@ -83,7 +66,7 @@ TEST(RawValueFindings, MeasuresEveryValueAgainstTheLimits) {
         ASSERT_TRUE(value) << c.name;
         SyntaxSummary summary;
         collect_value_findings(*value, holder, summary);
-        EXPECT_EQ(findings_text(summary), c.expected) << c.name;
+        EXPECT_EQ(testing::findings_text(summary), c.expected) << c.name;
     }
 }
 

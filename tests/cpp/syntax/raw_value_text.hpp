@@ -26,7 +26,8 @@ inline std::string escaped(const std::string& bytes) {
 inline std::string integer_text(RawInteger value) {
     if (value == 0) return "0";
     const bool negative = value < 0;
-    unsigned __int128 magnitude = negative ? -static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
+    const auto bits = static_cast<unsigned __int128>(value);
+    unsigned __int128 magnitude = negative ? -bits : bits;
     std::string digits;
     for (; magnitude > 0; magnitude /= 10) digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
     return negative ? "-" + digits : digits;

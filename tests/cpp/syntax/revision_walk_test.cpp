@@ -6,7 +6,6 @@
 
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
 #include "zezav_ivoridovid/syntax/trailer_ids.hpp"
-#include "tests/cpp/syntax/raw_value_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -18,7 +17,8 @@ std::string with_startxref(const std::string& body, std::optional<std::size_t> s
 
 std::vector<Revision> walk(const std::string& bytes, SafetyLimits limits = {}) {
     ScanBudget budget(bytes.size());
-    auto revisions = walk_revisions(bytes, limits, budget);
+    SyntaxSummary trailer_findings;
+    auto revisions = walk_revisions(bytes, limits, budget, trailer_findings);
     EXPECT_TRUE(revisions.ok()) << bytes;
     return revisions.ok() ? std::move(revisions).value() : std::vector<Revision>{};
 }
@@ -53,7 +53,7 @@ TEST(RevisionWalk, MeasuresTableSections) {
         if (revisions.empty()) continue;
         EXPECT_EQ(revisions[0].xref_eol_valid, c.eol_valid) << c.name;
         EXPECT_EQ(revisions[0].subsection_spacing_valid, c.spacing_valid) << c.name;
-        EXPECT_TRUE(revisions[0].trailer) << c.name;
+        EXPECT_TRUE(revisions[0].has_trailer) << c.name;
     }
 }
 
@@ -66,7 +66,7 @@ TEST(RevisionWalk, StartxrefIsReadPastWhiteSpace) {
 
 TEST(RevisionWalk, FollowsPrevAndXRefStmOnce) {
     // Sections at 0 (xref stream), at `older` and at `newer`; the newest names both.
-    const std::string stream = "7 0 obj\n<< /Type /XRef /Size 1 >>\nstream\n\nendstream\nendobj\n";
+    const std::string stream = "7 0 obj\n<< /Type /XRef /ID [(s)] >>\nstream\n\nendstream\nendobj\n";
     const std::string older = "xref\n0 1\n" + entry + "trailer\n<< /Prev 1000 /Prev " + "0" + " >>\n";
     const std::string prefix = stream + older;
     const std::string newer = "xref\n0 1\n" + entry + "trailer\n<< /Prev " + std::to_string(stream.size()) +
@@ -75,7 +75,7 @@ TEST(RevisionWalk, FollowsPrevAndXRefStmOnce) {
     ASSERT_EQ(revisions.size(), 3u);
     EXPECT_EQ(revisions[0].offset, prefix.size());
     EXPECT_EQ(revisions[1].offset, 0u);  // the stream of the hybrid section comes first
-    EXPECT_EQ(testing::text_of(*revisions[1].trailer), "<</Type /XRef;/Size 1;>>");
+    EXPECT_EQ(revisions[1].trailer_id, "s");
     EXPECT_EQ(revisions[2].offset, stream.size());
     EXPECT_EQ(revisions[2].prev, 0u);  // the last /Prev counts; offset 0 was visited, the walk ends
 }
@@ -92,7 +92,8 @@ TEST(RevisionWalk, ChainBeyondTheLimitIsAnError) {
     std::optional<std::size_t> previous;
     for (int i = 0; i < 3; ++i) {
         const std::size_t offset = body.size();
-        body += "xref\n0 1\n" + entry + "trailer\n<< " + (previous ? "/Prev " + std::to_string(*previous) : "") + " >>\n";
+        const std::string prev = previous ? "/Prev " + std::to_string(*previous) : "";
+        body += "xref\n0 1\n" + entry + "trailer\n<< " + prev + " >>\n";
         previous = offset;
     }
     const std::string bytes = with_startxref(body, previous);
@@ -102,7 +103,8 @@ TEST(RevisionWalk, ChainBeyondTheLimitIsAnError) {
 
     limits.max_xref_revisions = 2;
     ScanBudget budget(bytes.size());
-    const auto revisions = walk_revisions(bytes, limits, budget);
+    SyntaxSummary trailer_findings;
+    const auto revisions = walk_revisions(bytes, limits, budget, trailer_findings);
     ASSERT_FALSE(revisions.ok());
     EXPECT_EQ(revisions.error().display(), "reference chain exceeds the configured depth of 2");
 }
@@ -128,7 +130,7 @@ TEST(RevisionWalk, OddSectionsGiveRevisionsWithoutTrailer) {
     for (const auto& c : cases) {
         const auto revisions = walk(c.bytes);
         ASSERT_FALSE(revisions.empty()) << c.name;
-        EXPECT_EQ(revisions[0].trailer.has_value(), c.has_trailer) << c.name;
+        EXPECT_EQ(revisions[0].has_trailer, c.has_trailer) << c.name;
         EXPECT_EQ(revisions[0].prev, c.prev) << c.name;
         EXPECT_TRUE(revisions[0].xref_eol_valid && revisions[0].subsection_spacing_valid) << c.name;
     }

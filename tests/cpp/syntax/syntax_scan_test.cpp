@@ -144,7 +144,7 @@ TEST(ObjectWalk, ExhaustedBudgetLeavesTheRestToTheObjectModel) {
     pdf.object(1, "<< >>").object(2, "<< >>");
     const std::string bytes = pdf.finish();
     ScanBudget budget(bytes.size());
-    budget.charge(ScanBudget::minimum + ScanBudget::reads_per_input_byte * bytes.size());
+    budget.charge_searched(ScanBudget::minimum + ScanBudget::units_per_input_byte * bytes.size());
     SyntaxSummary summary;
     EXPECT_TRUE(walk_objects(bytes, pdf.table(), SafetyLimits{}, budget, summary).empty());
     EXPECT_TRUE(summary.indirect_object_syntax_invalid);

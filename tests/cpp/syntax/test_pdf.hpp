@@ -91,10 +91,9 @@ public:
             table_.model_objects.insert(PdfObjectId{objects[i].first, 0});
         }
         const std::string data = index + bodies;
-        return stream(number,
-                      "<< /Type /ObjStm /N " + std::to_string(objects.size()) + " /First " + std::to_string(index.size()) +
-                          " /Length " + std::to_string(data.size()) + " >>",
-                      data);
+        const std::string dictionary = "<< /Type /ObjStm /N " + std::to_string(objects.size()) + " /First " +
+                                       std::to_string(index.size()) + " /Length " + std::to_string(data.size()) + " >>";
+        return stream(number, dictionary, data);
     }
 
     std::size_t size() const { return bytes_.size(); }
@@ -111,7 +110,8 @@ public:
             if (found == offsets_.end()) {
                 std::snprintf(entry, sizeof entry, "%010u 65535 f\r\n", 0u);
             } else {
-                std::snprintf(entry, sizeof entry, "%010llu 00000 n\r\n", static_cast<unsigned long long>(found->second));
+                std::snprintf(entry, sizeof entry, "%010llu 00000 n\r\n",
+                              static_cast<unsigned long long>(found->second));
             }
             bytes_ += entry;
         }
