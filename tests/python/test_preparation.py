@@ -56,7 +56,7 @@ def _metadata_document(packet):
 
 
 @pytest.mark.parametrize("data, limits, message", [
-    (b"not a PDF", None, "PDF parser rejected the input: no %PDF- header in the first kilobyte"),
+    (b"not a PDF", None, "PDF parser rejected the input: no %PDF-x.y header in the first kilobyte"),
     (minimal_document(), SafetyLimits(max_object_count=4), "PDF contains 5 objects, exceeding the 4-object limit"),
     (_page_tree(b"<< /Kids [] >>"), None,
      "required object has an unexpected type: page tree node has a missing or unrecognized /Type"),

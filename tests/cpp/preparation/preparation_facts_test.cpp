@@ -143,7 +143,7 @@ TEST(PrepareForValidation, ErrorsThatEndTheRun) {
         std::string expected;
     };
     const Case cases[] = {
-        {"not a PDF", "hello", {}, "PDF parser rejected the input: no %PDF- header in the first kilobyte"},
+        {"not a PDF", "hello", {}, "PDF parser rejected the input: no %PDF-x.y header in the first kilobyte"},
         {"input too large", valid, {.max_input_size = 10},
          "input is " + std::to_string(valid.size()) + " bytes, exceeding the 10-byte limit"},
         {"object table at the limit", valid, {.max_object_count = 3}, "prepared"},

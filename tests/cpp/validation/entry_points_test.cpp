@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using P = ValidationProfile;
 
-const std::string reader_refusal = "PDF parser rejected the input: no %PDF- header in the first kilobyte";
+const std::string reader_refusal = "PDF parser rejected the input: no %PDF-x.y header in the first kilobyte";
 
 template <typename T>
 std::string error_text(const Result<T>& result) {
