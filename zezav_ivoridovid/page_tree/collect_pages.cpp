@@ -1,6 +1,7 @@
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -66,7 +67,7 @@ private:
                                                                std::optional<pdf_reader::ObjectId> id) {
         using Kids = std::optional<pdf_reader::Object>;
         const std::size_t depth_limit = limits_.max_reference_depth;
-        auto resolved = resolve_optional(document_, node, depth_limit);
+        auto resolved = resolve_node(node, id);
         if (!resolved) return std::move(resolved).error();
         if (!resolved.value()) return Kids();
         const pdf_reader::Dictionary* dictionary = resolved.value()->as_dictionary();
@@ -85,8 +86,20 @@ private:
         return PdfError{PdfError::UnexpectedType{"page tree node has a missing or unrecognized /Type"}};
     }
 
+    // A node referenced from many /Kids entries resolves to the same object every time, so its
+    // reference chain is followed once.
+    Result<std::optional<pdf_reader::Object>, PdfError> resolve_node(const pdf_reader::Object& node,
+                                                                     std::optional<pdf_reader::ObjectId> id) {
+        if (!id) return resolve_optional(document_, node, limits_.max_reference_depth);
+        if (const auto found = resolved_nodes_.find(*id); found != resolved_nodes_.end()) return found->second;
+        auto resolved = resolve_optional(document_, node, limits_.max_reference_depth);
+        if (resolved) resolved_nodes_.emplace(*id, resolved.value());
+        return resolved;
+    }
+
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
+    std::map<pdf_reader::ObjectId, std::optional<pdf_reader::Object>> resolved_nodes_;
     std::vector<PageEntry> pages_;
     std::vector<PendingKids> pending_;
     std::set<pdf_reader::ObjectId> ancestors_;
