@@ -15,17 +15,6 @@ from revod.cli import worst_exit_code
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
 
-def _loading_available():
-    try:
-        _revod.validate_pdf_bytes(b"%PDF-1.4\n", _revod.ValidationProfile.PDF_A_1B)
-    except _revod.ValidationError as error:
-        return "document loading is not available" not in str(error)
-    return True
-
-
-needs_loading = pytest.mark.skipif(not _loading_available(), reason="document loading is not available in this build")
-
-
 @pytest.fixture
 def pdf_files(tmp_path):
     """Two small one-page PDF files without metadata."""
@@ -108,7 +97,6 @@ def test_exit_code_is_the_worst_over_several_files(tmp_path):
     assert f"{tmp_path / 'missing.pdf'}: could not read input: " in result.stderr
 
 
-@needs_loading
 @pytest.mark.parametrize("profile", [None, "1b", "ua1"])
 def test_text_report_of_one_file(pdf_files, profile):
     path = pdf_files[0]
@@ -123,7 +111,6 @@ def test_text_report_of_one_file(pdf_files, profile):
         assert result.stdout == str(_revod.validate_pdf(path, profile_value))
 
 
-@needs_loading
 def test_json_lines_for_several_files_in_argument_order(pdf_files):
     files = list(reversed(pdf_files))
     result = revod("--json", "--profile", "2b", *files)
@@ -135,7 +122,6 @@ def test_json_lines_for_several_files_in_argument_order(pdf_files):
     assert result.returncode == worst_exit_code(codes)
 
 
-@needs_loading
 def test_several_text_reports_are_headed_by_their_file(pdf_files, tmp_path):
     result = revod("--profile", "2b", tmp_path)
     headers = [line for line in result.stdout.splitlines() if line.startswith("File: ")]

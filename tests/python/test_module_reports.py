@@ -1,5 +1,4 @@
-"""Reports and compliance results as Python sees them. These need document loading; until
-the build has it, they are skipped."""
+"""Reports and compliance results as Python sees them."""
 
 import json
 
@@ -11,19 +10,10 @@ from conftest import SHARED_DIR
 from pdf_builder import PdfBuilder, minimal_document
 
 
-def _loading_available():
-    try:
-        _revod.validate_pdf_bytes(b"%PDF-1.4\n", ValidationProfile.PDF_A_1B)
-    except _revod.ValidationError as error:
-        return "document loading is not available" not in str(error)
-    return True
-
-
-pytestmark = pytest.mark.skipif(not _loading_available(), reason="document loading is not available in this build")
-
 CATEGORY_NAMES = {FailureCategory.OPERATIONAL: "Operational", FailureCategory.PARSER: "Parser",
                   FailureCategory.METADATA: "Metadata", FailureCategory.CONFORMANCE: "Conformance"}
-DECLARING_FILE = SHARED_DIR / "realworld" / "gen-lo-pdfa2b-pdfua1__form_english_in.pdf"
+DECLARING_FILE = SHARED_DIR / "realworld" / "gen-lo-pdfa2b__form_english_in.pdf"
+DOUBLY_DECLARING_FILE = SHARED_DIR / "realworld" / "gen-lo-pdfa2b-pdfua1__form_english_in.pdf"
 
 
 def minimal_pdf():
@@ -140,6 +130,8 @@ def test_compliance_results_compare_and_hash_by_value():
 @pytest.mark.skipif(not DECLARING_FILE.exists(), reason="shared test files are not available")
 def test_declared_profile_of_a_real_file():
     report = _revod.validate_pdf(DECLARING_FILE)
-    assert report.profile in (ValidationProfile.PDF_A_2B, ValidationProfile.PDF_UA_1)
+    assert report.profile is ValidationProfile.PDF_A_2B
     assert json_members(report.to_json())[0] == ("file", str(DECLARING_FILE))
     assert _revod.is_pdf_compliant(DECLARING_FILE).profile is report.profile
+    with pytest.raises(_revod.ValidationError, match="both PDF/A and PDF/UA identification schemas are present"):
+        _revod.validate_pdf(DOUBLY_DECLARING_FILE)
