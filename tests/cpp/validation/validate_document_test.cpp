@@ -38,8 +38,18 @@ void add_bad_output_intent(PdfDocument& document) {
     document.output_intents.destination_profile_ids.push_back(std::nullopt);
 }
 
-InspectionSummary with_unicode_name_finding() {
+// Inspections of a document whose tagging every catalog-level structure rule accepts.
+InspectionSummary tagged_inspections() {
     InspectionSummary inspections;
+    StructureTreeSummary& tree = inspections.document_features.structure_tree;
+    tree.has_mark_info = tree.marked = true;
+    tree.has_viewer_preferences = tree.display_doc_title = true;
+    tree.has_struct_tree_root = tree.struct_tree_root_is_dictionary = true;
+    return inspections;
+}
+
+InspectionSummary with_unicode_name_finding() {
+    InspectionSummary inspections = tagged_inspections();
     inspections.unicode_name_findings.push_back({"a font /BaseFont name is not valid UTF-8", PdfObjectId{4, 0}});
     return inspections;
 }
@@ -144,7 +154,7 @@ TEST(ValidateDocument, DeclaredPartAndConformance) {
                    R"(XMP declares PDF/A part values ["4294967298"], expected exactly one value 2)")}},
     };
     for (const auto& c : cases) {
-        const auto report = validate_document(declaring(c.parts, c.conformances), {}, c.profile, false);
+        const auto report = validate_document(declaring(c.parts, c.conformances), tagged_inspections(), c.profile, false);
         EXPECT_EQ(report.failures, c.expected) << debug_text(c.profile);
     }
 }
