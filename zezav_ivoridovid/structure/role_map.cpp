@@ -9,7 +9,7 @@
 
 namespace zezav_ivoridovid {
 
-RoleMap::RoleMap(const std::map<std::string, std::string, std::less<>>& mapping) {
+RoleMap::RoleMap(const RoleMapping& mapping) {
     for (const auto& [name, target] : mapping) {
         entries_.emplace(name, Entry{target, std::nullopt});
         if (is_standard_structure_type(name) && target != name) remaps_standard_type_ = true;
@@ -27,7 +27,7 @@ Result<RoleMap, PdfError> RoleMap::read(const pdf_reader::Document& document,
     const pdf_reader::Dictionary* role_map = resolved.value() ? resolved.value()->as_dictionary() : nullptr;
     if (!role_map) return RoleMap();
 
-    std::map<std::string, std::string, std::less<>> mapping;
+    RoleMapping mapping;
     std::size_t examined = 0;
     for (const auto& entry : *role_map) {
         if (examined++ == limits.max_object_count) break;

@@ -12,13 +12,16 @@
 
 namespace zezav_ivoridovid {
 
+// Role map entries: structure type name to the name it stands for.
+using RoleMapping = std::map<std::string, std::string, std::less<>>;
+
 // The StructTreeRoot /RoleMap, from structure type names to other names, and what it makes of
 // the names it maps. Everything is worked out once on construction, in time proportional to
 // the number of entries (times a logarithm), however the entries chain or circle.
 class RoleMap {
 public:
     RoleMap() = default;
-    explicit RoleMap(const std::map<std::string, std::string, std::less<>>& mapping);
+    explicit RoleMap(const RoleMapping& mapping);
 
     // The /RoleMap of `struct_tree_root` when it resolves to a dictionary: its entries whose
     // value resolves to a name, examining at most max_object_count entries. Only the depth error

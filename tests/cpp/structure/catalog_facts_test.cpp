@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/cpp/structure/structure_test_pdf.hpp"
+#include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -91,6 +92,25 @@ TEST(CatalogFacts, WithoutACatalogOnlyTheRootIdIsKnown) {
     EXPECT_EQ(summary.value().catalog_id, (PdfObjectId{1, 0}));
     EXPECT_FALSE(summary.value().has_mark_info);
     EXPECT_FALSE(summary.value().has_struct_tree_root);
+}
+
+TEST(DocumentFeatures, CarryTheStructureTreeOrItsError) {
+    testing::TestPdf pdf;
+    pdf.objects = testing::tagged("[3 0 R]");
+    pdf.object(3, "<< /S /P >>");
+    auto document = testing::load(pdf.build());
+    ASSERT_TRUE(document);
+    const auto features = document_features::inspect(*document, {}, {});
+    ASSERT_TRUE(features);
+    EXPECT_TRUE(features.value().structure_tree.marked);
+    EXPECT_EQ(features.value().structure_tree.missing_parent.size(), 1u);
+
+    pdf.object(3, "<< /S /P /K 3 0 R >>");
+    document = testing::load(pdf.build());
+    ASSERT_TRUE(document);
+    const auto failed = document_features::inspect(*document, {}, {});
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().display(), "reference chain exceeds the configured depth of 256");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace zezav_ivoridovid {
 namespace {
 
-using Mapping = std::map<std::string, std::string, std::less<>>;
+using Mapping = RoleMapping;
 using Resolutions = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 TEST(StandardStructureTypes, ExactNamesOnly) {
