@@ -8,8 +8,7 @@
 namespace zezav_ivoridovid::document_features {
 
 Result<DocumentFeatureSummary, PdfError> inspect(const pdf_reader::Document& document,
-                                                 const std::vector<PageEntry>& /*pages*/,
-                                                 const SafetyLimits& limits) {
+                                                 const std::vector<PageEntry>& /*pages*/, const SafetyLimits& limits) {
     auto catalog = resolve_catalog(document, limits);
     if (!catalog) return std::move(catalog).error();
     auto structure_tree = inspect_structure_tree(document, catalog.value(), limits);

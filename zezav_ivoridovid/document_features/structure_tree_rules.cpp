@@ -11,7 +11,8 @@ namespace {
 
 using Failures = std::vector<ValidationFailure>;
 
-constexpr std::string_view marked_message = "the document catalog MarkInfo dictionary must contain boolean /Marked true";
+constexpr std::string_view marked_message =
+    "the document catalog MarkInfo dictionary must contain boolean /Marked true";
 constexpr std::string_view struct_tree_root_message =
     "the document catalog must contain a StructTreeRoot entry describing the logical structure hierarchy";
 
@@ -29,7 +30,8 @@ std::optional<PdfObjectId> struct_tree_root_or_catalog(const StructureTreeSummar
 }
 
 void validate_marked(const StructureTreeSummary& summary, std::string_view rule_id, Failures& failures) {
-    if (!(summary.has_mark_info && summary.marked)) report(rule_id, marked_message, mark_info_or_catalog(summary), failures);
+    if (!(summary.has_mark_info && summary.marked))
+        report(rule_id, marked_message, mark_info_or_catalog(summary), failures);
 }
 
 // `prefix` is "PDFA1A" or "PDFUA1".
@@ -37,8 +39,8 @@ void validate_role_map(const StructureTreeSummary& summary, std::string_view pre
     const auto id = struct_tree_root_or_catalog(summary);
     const std::string family(prefix);
     if (summary.role_map_cycle)
-        report(family + "-STRUCT-TREE-ROLE-MAP-CYCLE-001", "the StructTreeRoot RoleMap must not contain a circular mapping",
-               id, failures);
+        report(family + "-STRUCT-TREE-ROLE-MAP-CYCLE-001",
+               "the StructTreeRoot RoleMap must not contain a circular mapping", id, failures);
     if (summary.role_map_unresolved)
         report(family + "-STRUCT-TREE-ROLE-MAP-001",
                "every non-standard structure type must resolve through RoleMap to a standard structure type", id,
@@ -73,7 +75,8 @@ void validate_mark_info(const StructureTreeSummary& summary, Failures& failures)
 
 void validate_suspects(const StructureTreeSummary& summary, Failures& failures) {
     if (summary.suspects)
-        report("PDFUA1-SUSPECTS-001", "the document catalog MarkInfo dictionary must not contain boolean /Suspects true",
+        report("PDFUA1-SUSPECTS-001",
+               "the document catalog MarkInfo dictionary must not contain boolean /Suspects true",
                mark_info_or_catalog(summary), failures);
 }
 

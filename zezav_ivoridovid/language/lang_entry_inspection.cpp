@@ -20,7 +20,8 @@ std::string grammar_text(const std::string& bytes) {
                 text += replacement_character;  // an odd trailing byte
                 break;
             }
-            const unsigned unit = (static_cast<unsigned char>(bytes[i]) << 8) | static_cast<unsigned char>(bytes[i + 1]);
+            const unsigned unit =
+                (static_cast<unsigned char>(bytes[i]) << 8) | static_cast<unsigned char>(bytes[i + 1]);
             if (unit < 0x80)
                 text += static_cast<char>(unit);
             else

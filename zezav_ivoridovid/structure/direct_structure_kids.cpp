@@ -32,15 +32,15 @@ std::optional<PdfError> add_structure_kid(const pdf_reader::Document& document, 
 
 Result<std::vector<StructureKid>, PdfError> direct_structure_kids(const pdf_reader::Document& document,
                                                                   const pdf_reader::Dictionary& element,
-                                                                  const RoleMap& role_map,
-                                                                  const SafetyLimits& limits) {
+                                                                  const RoleMap& role_map, const SafetyLimits& limits) {
     std::vector<StructureKid> kids;
     auto resolved = resolve_optional(document, element.get("K"), limits.max_reference_depth);
     if (!resolved) return std::move(resolved).error();
     if (!resolved.value()) return kids;
     const pdf_reader::Array* array = resolved.value()->as_array();
     if (!array) {
-        if (auto error = add_structure_kid(document, element.get("K"), role_map, limits, kids)) return std::move(*error);
+        if (auto error = add_structure_kid(document, element.get("K"), role_map, limits, kids))
+            return std::move(*error);
         return kids;
     }
     std::size_t examined = 0;

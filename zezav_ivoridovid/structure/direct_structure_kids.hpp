@@ -15,10 +15,10 @@ namespace zezav_ivoridovid {
 
 // A kid of a structure element that is itself a structure element.
 struct StructureKid {
-    pdf_reader::Object element;             // a dictionary
-    std::optional<PdfObjectId> id;          // when the kid is indirect
-    std::string written_type;               // its /S
-    std::optional<std::string_view> type;   // /S resolved through the role map
+    pdf_reader::Object element;            // a dictionary
+    std::optional<PdfObjectId> id;         // when the kid is indirect
+    std::string written_type;              // its /S
+    std::optional<std::string_view> type;  // /S resolved through the role map
 
     const pdf_reader::Dictionary& dictionary() const { return *element.as_dictionary(); }
 };
@@ -28,8 +28,7 @@ struct StructureKid {
 // marked-content or object references are not structure kids. Only the depth error fails.
 Result<std::vector<StructureKid>, PdfError> direct_structure_kids(const pdf_reader::Document& document,
                                                                   const pdf_reader::Dictionary& element,
-                                                                  const RoleMap& role_map,
-                                                                  const SafetyLimits& limits);
+                                                                  const RoleMap& role_map, const SafetyLimits& limits);
 
 // True when some direct structure kid satisfies `predicate`.
 template <typename Predicate>

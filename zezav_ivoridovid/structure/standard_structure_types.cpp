@@ -8,11 +8,11 @@ namespace {
 
 // In byte order, for binary search.
 constexpr std::array<std::string_view, 49> standard_types{
-    "Annot", "Art",  "BibEntry",  "BlockQuote", "Caption", "Code",    "Div",   "Document", "Figure", "Form",
-    "Formula", "H",  "H1",        "H2",         "H3",      "H4",      "H5",    "H6",       "Index",  "L",
-    "LBody", "LI",   "Lbl",       "Link",       "NonStruct", "Note",  "P",     "Part",     "Private", "Quote",
-    "RB",    "RP",   "RT",        "Reference",  "Ruby",    "Sect",    "Span",  "TBody",    "TD",     "TFoot",
-    "TH",    "THead", "TOC",      "TOCI",       "TR",      "Table",   "WP",    "WT",       "Warichu",
+    "Annot",   "Art",   "BibEntry", "BlockQuote", "Caption",   "Code",  "Div",  "Document", "Figure",  "Form",
+    "Formula", "H",     "H1",       "H2",         "H3",        "H4",    "H5",   "H6",       "Index",   "L",
+    "LBody",   "LI",    "Lbl",      "Link",       "NonStruct", "Note",  "P",    "Part",     "Private", "Quote",
+    "RB",      "RP",    "RT",       "Reference",  "Ruby",      "Sect",  "Span", "TBody",    "TD",      "TFoot",
+    "TH",      "THead", "TOC",      "TOCI",       "TR",        "Table", "WP",   "WT",       "Warichu",
 };
 static_assert(std::is_sorted(standard_types.begin(), standard_types.end()));
 

@@ -12,7 +12,6 @@ namespace zezav_ivoridovid {
 // analysis and the walk of the structure tree. Without a catalog only its id is recorded.
 // Fails only with the depth and object-count errors of the resolutions and the walk.
 Result<StructureTreeSummary, PdfError> inspect_structure_tree(const pdf_reader::Document& document,
-                                                              const CatalogLookup& catalog,
-                                                              const SafetyLimits& limits);
+                                                              const CatalogLookup& catalog, const SafetyLimits& limits);
 
 }  // namespace zezav_ivoridovid

@@ -57,9 +57,9 @@ public:
         while (!tasks_.empty()) {
             if (auto error = step()) return error;
         }
-        summary_.role_map_unresolved = std::any_of(used_types_.begin(), used_types_.end(), [&](const std::string& name) {
-            return !role_map_.resolved_standard_type(name);
-        });
+        summary_.role_map_unresolved =
+            std::any_of(used_types_.begin(), used_types_.end(),
+                        [&](const std::string& name) { return !role_map_.resolved_standard_type(name); });
         return std::nullopt;
     }
 
@@ -111,8 +111,8 @@ private:
             if (!path_.insert(*id).second) return depth_error();
             tasks_.push_back(LeavePath{*id});  // below the kids the element pushes
         }
-        return inspect_structure_element(*dictionary, id ? std::optional(to_pdf_object_id(*id)) : std::nullopt,
-                                         context, depth);
+        return inspect_structure_element(*dictionary, id ? std::optional(to_pdf_object_id(*id)) : std::nullopt, context,
+                                         depth);
     }
 
     std::optional<PdfError> inspect_structure_element(const pdf_reader::Dictionary& element,
@@ -124,7 +124,8 @@ private:
         const std::string& type_name = *written_type.value();
         used_types_.insert(type_name);
         if (!contains_key(element, "P"))
-            summary_.missing_parent.push_back({"a structure element dictionary does not contain the /P parent entry", id});
+            summary_.missing_parent.push_back(
+                {"a structure element dictionary does not contain the /P parent entry", id});
 
         WalkContext kids_context{role_map_.resolved_standard_type(type_name), context.page,
                                  context.inherited_language || element.contains("Lang")};
@@ -169,7 +170,7 @@ private:
     StructureTreeSummary& summary_;
     std::vector<Task> tasks_;
     std::set<pdf_reader::ObjectId> path_;  // indirect elements on the current path
-    std::set<std::string> used_types_;      // /S names as written
+    std::set<std::string> used_types_;     // /S names as written
     std::size_t visited_kids_ = 0;
 };
 

@@ -45,28 +45,30 @@ TEST_P(LangEntry, FindingPerGrammar) {
     EXPECT_EQ(finds(is_language_tag_pdfua1), c.pdfua1_finding);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LangEntry,
-    ::testing::Values(LangCase{"", false, false, false},                          // no /Lang
-                      LangCase{"(en-US)", false, false, false},                   //
-                      LangCase{"<FEFF0065006E002D00550053>", false, false, false},  // UTF-16BE en-US
-                      LangCase{"(de-1996)", true, false, false},                  //
-                      LangCase{"(1de)", true, true, true},                        //
-                      LangCase{"()", false, false, true},                         // empty text
-                      LangCase{"<FEFF>", false, false, true},                     // empty UTF-16BE text
-                      LangCase{"<FEFF00650301>", true, true, true},               // e with a combining accent
-                      LangCase{"<FEFF006500>", true, true, true},                 // odd trailing byte
-                      LangCase{"<FEFFD83DDE00>", true, true, true},               // a surrogate pair
-                      LangCase{"(en\\030)", true, true, true},                    // PDFDocEncoding breve
-                      LangCase{"(en\\177)", true, true, true},                    // undefined PDFDocEncoding byte
-                      LangCase{"(\\351n)", true, true, true},                     // Latin-1 e acute
-                      LangCase{"/en", false, false, false},                       // a name
-                      LangCase{"7", false, false, false},                         //
-                      LangCase{"null", false, false, false},                      //
-                      LangCase{"2 0 R", false, false, false},                     // refers to x-klingon
-                      LangCase{"3 0 R", true, true, true},                        // refers to 1de
-                      LangCase{"9 0 R", false, false, false},                     // missing object
-                      LangCase{"4 0 R", false, false, false}));                   // reference cycle
+const LangCase lang_cases[] = {
+    {"", false, false, false},  // no /Lang
+    {"(en-US)", false, false, false},
+    {"<FEFF0065006E002D00550053>", false, false, false},  // UTF-16BE en-US
+    {"(de-1996)", true, false, false},
+    {"(1de)", true, true, true},
+    {"()", false, false, true},            // empty text
+    {"<FEFF>", false, false, true},        // empty UTF-16BE text
+    {"<FEFF00650301>", true, true, true},  // e with a combining accent
+    {"<FEFF006500>", true, true, true},    // odd trailing byte
+    {"<FEFFD83DDE00>", true, true, true},  // a surrogate pair
+    {"(en\\030)", true, true, true},       // PDFDocEncoding breve
+    {"(en\\177)", true, true, true},       // undefined PDFDocEncoding byte
+    {"(\\351n)", true, true, true},        // Latin-1 e acute
+    {"/en", false, false, false},          // a name
+    {"7", false, false, false},
+    {"null", false, false, false},
+    {"2 0 R", false, false, false},  // refers to x-klingon
+    {"3 0 R", true, true, true},     // refers to 1de
+    {"9 0 R", false, false, false},  // missing object
+    {"4 0 R", false, false, false},  // reference cycle
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, LangEntry, ::testing::ValuesIn(lang_cases));
 
 TEST(LangEntry, FindingNamesThePlaceAndObject) {
     const auto document = document_with_lang("(en_US)");
@@ -74,7 +76,8 @@ TEST(LangEntry, FindingNamesThePlaceAndObject) {
     const auto catalog = document->object({1, 0});
     const auto finding = inspect_dictionary_with(*catalog->as_dictionary(), *document, SafetyLimits{},
                                                  "structure element", PdfObjectId{7, 0}, is_language_tag_pdfua1);
-    EXPECT_EQ(finding, (RuleFailure{"structure element /Lang is not an RFC 1766 language identifier", PdfObjectId{7, 0}}));
+    EXPECT_EQ(finding,
+              (RuleFailure{"structure element /Lang is not an RFC 1766 language identifier", PdfObjectId{7, 0}}));
 }
 
 }  // namespace

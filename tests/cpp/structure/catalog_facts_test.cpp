@@ -14,8 +14,8 @@ using testing::Objects;
 
 struct CatalogCase {
     const char* label;
-    std::string catalog_entries;  // besides /Type /Catalog
-    std::string object_3;         // what 3 0 R refers to
+    std::string catalog_entries;                        // besides /Type /Catalog
+    std::string object_3;                               // what 3 0 R refers to
     std::function<void(StructureTreeSummary&)> expect;  // changes from an empty summary with catalog id 1
 };
 
@@ -71,11 +71,16 @@ TEST(CatalogFacts, FlagsAndObjectIds) {
         c.expect(expected);
         const StructureTreeSummary& s = summary.value();
         const auto flags = [](const StructureTreeSummary& f) {
-            return std::vector<bool>{f.has_mark_info,          f.marked,
-                                     f.suspects,               f.has_viewer_preferences,
-                                     f.display_doc_title,      f.catalog_has_lang,
-                                     f.has_struct_tree_root,   f.struct_tree_root_is_dictionary,
-                                     f.role_map_cycle,         f.standard_type_remapped,
+            return std::vector<bool>{f.has_mark_info,
+                                     f.marked,
+                                     f.suspects,
+                                     f.has_viewer_preferences,
+                                     f.display_doc_title,
+                                     f.catalog_has_lang,
+                                     f.has_struct_tree_root,
+                                     f.struct_tree_root_is_dictionary,
+                                     f.role_map_cycle,
+                                     f.standard_type_remapped,
                                      f.role_map_unresolved};
         };
         EXPECT_EQ(flags(s), flags(expected)) << c.label;
@@ -87,7 +92,8 @@ TEST(CatalogFacts, FlagsAndObjectIds) {
 }
 
 TEST(CatalogFacts, WithoutACatalogOnlyTheRootIdIsKnown) {
-    const auto summary = inspect_objects({{1, "<< /Type /Pages /MarkInfo << /Marked true >> /StructTreeRoot << >> >>"}});
+    const auto summary =
+        inspect_objects({{1, "<< /Type /Pages /MarkInfo << /Marked true >> /StructTreeRoot << >> >>"}});
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary.value().catalog_id, (PdfObjectId{1, 0}));
     EXPECT_FALSE(summary.value().has_mark_info);

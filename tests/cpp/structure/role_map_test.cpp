@@ -53,7 +53,8 @@ TEST(RoleMap, CyclesRemappingsAndResolution) {
         EXPECT_EQ(role_map.remaps_standard_type(), c.remapped) << c.label;
         for (const auto& [name, expected] : c.resolutions) {
             const auto resolved = role_map.resolved_standard_type(name);
-            EXPECT_EQ(resolved ? std::optional<std::string>(*resolved) : std::nullopt, expected) << c.label << " " << name;
+            EXPECT_EQ(resolved ? std::optional<std::string>(*resolved) : std::nullopt, expected)
+                << c.label << " " << name;
         }
     }
 }

@@ -22,8 +22,7 @@ inline Objects tagged(const std::string& root_kids, const std::string& root_entr
 }
 
 // Loads the objects and inspects the catalog's structure tree.
-inline Result<StructureTreeSummary, PdfError> inspect_objects(const Objects& objects,
-                                                              const SafetyLimits& limits = {}) {
+inline Result<StructureTreeSummary, PdfError> inspect_objects(const Objects& objects, const SafetyLimits& limits = {}) {
     TestPdf pdf;
     pdf.objects = objects;
     const auto document = load(pdf.build());

@@ -47,7 +47,8 @@ const std::string marked = "the document catalog MarkInfo dictionary must contai
 const std::string root_missing =
     "the document catalog must contain a StructTreeRoot entry describing the logical structure hierarchy";
 const std::string cycle = "the StructTreeRoot RoleMap must not contain a circular mapping";
-const std::string unresolved = "every non-standard structure type must resolve through RoleMap to a standard structure type";
+const std::string unresolved =
+    "every non-standard structure type must resolve through RoleMap to a standard structure type";
 const std::string remapped = "a standard structure type must not be remapped";
 
 struct RuleCase {
@@ -59,7 +60,8 @@ struct RuleCase {
 TEST(StructureTreeRules, CatalogLevelRules) {
     const RuleCase cases[] = {
         {"well tagged", [](StructureTreeSummary&) {}, {}},
-        {"no MarkInfo", [](StructureTreeSummary& s) { s.has_mark_info = s.marked = false; },
+        {"no MarkInfo",
+         [](StructureTreeSummary& s) { s.has_mark_info = s.marked = false; },
          {conformance("PDFA1A-TAGGED-DOCUMENT-001", marked, catalog),
           conformance("PDFUA1-TAGGED-DOCUMENT-001", marked, catalog)}},
         {"indirect MarkInfo not marked",
@@ -76,7 +78,8 @@ TEST(StructureTreeRules, CatalogLevelRules) {
          },
          {conformance("PDFUA1-SUSPECTS-001",
                       "the document catalog MarkInfo dictionary must not contain boolean /Suspects true", mark_info)}},
-        {"direct viewer preferences without DisplayDocTitle", [](StructureTreeSummary& s) { s.display_doc_title = false; },
+        {"direct viewer preferences without DisplayDocTitle",
+         [](StructureTreeSummary& s) { s.display_doc_title = false; },
          {conformance("PDFUA1-VIEWER-PREFERENCES-001",
                       "the document catalog ViewerPreferences dictionary must contain boolean /DisplayDocTitle true",
                       catalog)}},
@@ -88,10 +91,12 @@ TEST(StructureTreeRules, CatalogLevelRules) {
          {conformance("PDFUA1-VIEWER-PREFERENCES-001",
                       "the document catalog ViewerPreferences dictionary must contain boolean /DisplayDocTitle true",
                       viewer_preferences)}},
-        {"no StructTreeRoot", [](StructureTreeSummary& s) { s.has_struct_tree_root = s.struct_tree_root_is_dictionary = false; },
+        {"no StructTreeRoot",
+         [](StructureTreeSummary& s) { s.has_struct_tree_root = s.struct_tree_root_is_dictionary = false; },
          {conformance("PDFA1A-STRUCT-TREE-ROOT-001", root_missing, catalog),
           conformance("PDFUA1-STRUCT-TREE-ROOT-001", root_missing, catalog)}},
-        {"StructTreeRoot not a dictionary", [](StructureTreeSummary& s) { s.struct_tree_root_is_dictionary = false; },
+        {"StructTreeRoot not a dictionary",
+         [](StructureTreeSummary& s) { s.struct_tree_root_is_dictionary = false; },
          {conformance("PDFA1A-STRUCT-TREE-ROOT-001", root_missing, catalog)}},
         {"role map findings on a direct root",
          [](StructureTreeSummary& s) { s.role_map_cycle = s.role_map_unresolved = s.standard_type_remapped = true; },
@@ -156,13 +161,17 @@ TEST(StructureTreeRules, OnTheRulePaths) {
     const Case cases[] = {
         {P::PdfA1b, false, {}},
         {P::PdfA2u, false, {}},
-        {P::PdfA1a, false,
+        {P::PdfA1a,
+         false,
          {"PDFA1A-STRUCT-TREE-ROLE-MAP-CYCLE-001", "PDFA1A-STRUCT-TREE-ROOT-001", "PDFA1A-TAGGED-DOCUMENT-001"}},
-        {P::PdfA3a, false,
+        {P::PdfA3a,
+         false,
          {"PDFA3A-STRUCT-TREE-ROLE-MAP-CYCLE-001", "PDFA3A-STRUCT-TREE-ROOT-001", "PDFA3A-TAGGED-DOCUMENT-001"}},
-        {P::PdfA2a, true,
+        {P::PdfA2a,
+         true,
          {"PDFA2A-STRUCT-TREE-ROLE-MAP-CYCLE-001", "PDFA2A-STRUCT-TREE-ROOT-001", "PDFA2A-TAGGED-DOCUMENT-001"}},
-        {P::PdfUa1, false,
+        {P::PdfUa1,
+         false,
          {"PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001", "PDFUA1-STRUCT-TREE-ROOT-001", "PDFUA1-TAGGED-DOCUMENT-001",
           "PDFUA1-VIEWER-PREFERENCES-001"}},
         {P::PdfUa1, true, {"PDFUA1-VIEWER-PREFERENCES-001"}},
