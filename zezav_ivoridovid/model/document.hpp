@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zezav_ivoridovid/metadata/xmp_metadata.hpp"
@@ -18,6 +19,11 @@ struct IccHeader {
     std::string color_space;
     std::uint8_t major_version = 0;
     std::uint8_t minor_version = 0;
+
+    // Nothing for fewer than 20 bytes.
+    static std::optional<IccHeader> parse(std::string_view bytes);
+    bool conforms_to_pdfa_1_input_profile() const;
+    bool conforms_to_pdfa_2_input_profile() const;
 
     friend bool operator==(const IccHeader&, const IccHeader&) = default;
 };
@@ -54,6 +60,7 @@ struct PdfDocument {
     std::size_t object_count = 0;
     std::optional<PdfObjectId> encryption_id;
     std::optional<PdfObjectId> catalog_id;
+    std::optional<PdfObjectId> info_id;  // when the trailer's /Info is a reference
     std::optional<PdfObjectId> metadata_id;
     bool encrypted = false;
     bool facts_withheld = false;

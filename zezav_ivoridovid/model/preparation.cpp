@@ -1,27 +1,98 @@
 #include "zezav_ivoridovid/model/preparation.hpp"
 
+#include <cstddef>
 #include <utility>
+
+#include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
+#include "zezav_ivoridovid/model/document_loading.hpp"
+#include "zezav_ivoridovid/model/fonts_summary.hpp"
+#include "zezav_ivoridovid/model/metadata_facts.hpp"
+#include "zezav_ivoridovid/model/output_intents.hpp"
+#include "zezav_ivoridovid/model/trailer_facts.hpp"
+#include "zezav_ivoridovid/page_tree/collect_pages.hpp"
+#include "zezav_ivoridovid/syntax/syntax_inspection.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
-PdfError loading_unavailable() { return {PdfError::Parse{"document loading is not available in this build"}}; }
+// The PDF/A-1 implementation limit on indirect objects; it applies whatever the profile.
+constexpr std::size_t indirect_object_limit = 8'388'607;
+
+std::optional<PdfError> object_count_error(const pdf_reader::Document& document, const SafetyLimits& limits) {
+    std::size_t in_use = 0;
+    for (const pdf_reader::XrefEntry& entry : document.xref_entries())
+        if (entry.kind != pdf_reader::XrefEntryKind::Free) ++in_use;
+    if (in_use > indirect_object_limit) return PdfError{PdfError::PdfA1ObjectLimit{in_use, indirect_object_limit}};
+    if (document.size() > limits.max_object_count)
+        return PdfError{PdfError::TooManyObjects{document.size(), limits.max_object_count}};
+    return std::nullopt;
+}
+
+// Everything the rules read besides the trailer: Info, Metadata, output intents and fonts.
+std::optional<PdfError> read_content_facts(const pdf_reader::Document& document, const CatalogLookup& catalog,
+                                           const SafetyLimits& limits, PdfDocument& facts) {
+    if (auto error = read_info(document, limits, facts)) return error;
+    if (const pdf_reader::Dictionary* dictionary = catalog.dictionary()) {
+        if (auto error = read_metadata(document, *dictionary, limits, facts)) return error;
+        auto intents = gather_output_intents(document, *dictionary, limits);
+        if (!intents) return std::move(intents).error();
+        facts.output_intents = std::move(intents).value();
+    }
+    const auto fonts = summarize_fonts(document, limits);
+    if (!fonts) return fonts.error();
+    facts.font_count = fonts.value().fonts;
+    facts.embedded_font_count = fonts.value().embedded;
+    return std::nullopt;
+}
 
 }  // namespace
 
 Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view bytes, const SafetyLimits& limits) {
     if (bytes.size() > limits.max_input_size)
         return PdfError{PdfError::InputTooLarge{bytes.size(), limits.max_input_size}};
-    return loading_unavailable();
+    auto loaded = load_document(bytes, limits);
+    if (!loaded) return std::move(loaded).error();
+    pdf_reader::Document document = std::move(loaded).value();
+    if (auto error = object_count_error(document, limits)) return std::move(*error);
+
+    auto catalog = resolve_catalog(document, limits);
+    if (!catalog) return std::move(catalog).error();
+    std::optional<std::vector<PageEntry>> pages;
+    if (const pdf_reader::Dictionary* dictionary = catalog.value().dictionary()) {
+        auto collected = collect_pages(document, *dictionary, limits);
+        if (!collected) return std::move(collected).error();
+        pages = std::move(collected).value();
+    }
+
+    PdfDocument facts;
+    facts.version = document.version();
+    facts.object_count = document.size();
+    facts.catalog_id = catalog.value().root_id;
+    if (auto error = read_trailer_facts(document, limits, facts)) return std::move(*error);
+    if (facts.encrypted) {
+        // Encrypted documents are judged by their encryption alone.
+        facts.facts_withheld = true;
+        return ValidationPreparation{std::move(facts), std::move(document), std::nullopt};
+    }
+    facts.catalog_resolved = catalog.value().dictionary() != nullptr;
+    facts.page_count = pages ? pages->size() : 0;
+    if (auto error = read_content_facts(document, catalog.value(), limits, facts)) return std::move(*error);
+    return ValidationPreparation{std::move(facts), std::move(document), std::move(pages)};
 }
 
-Result<SyntaxSummary, PdfError> scan_syntax(const ValidationPreparation&, std::string_view, const SafetyLimits&) {
-    return loading_unavailable();
+Result<SyntaxSummary, PdfError> scan_syntax(const ValidationPreparation& preparation, std::string_view bytes,
+                                            const SafetyLimits& limits) {
+    return inspect(bytes, preparation.object_model, limits);
 }
 
-Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation, std::string_view,
-                                                                 const SafetyLimits&, SyntaxSummary) {
-    return loading_unavailable();
+Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
+                                                                 std::string_view, const SafetyLimits&,
+                                                                 SyntaxSummary syntax) {
+    // The area inspections run here, in the order of InspectionSummary's fields, as each area
+    // provides one; until then its summary stays empty.
+    InspectedDocument inspected{std::move(preparation.document), {}};
+    inspected.inspections.syntax = std::move(syntax);
+    return inspected;
 }
 
 Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits) {

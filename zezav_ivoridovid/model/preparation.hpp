@@ -1,19 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "pdf_reader/document/document.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
 #include "zezav_ivoridovid/model/document.hpp"
 #include "zezav_ivoridovid/model/inspection_summary.hpp"
+#include "zezav_ivoridovid/page_tree/page_entry.hpp"
 #include "zezav_ivoridovid/report/limits.hpp"
 #include "zezav_ivoridovid/syntax/syntax_summary.hpp"
 
 namespace zezav_ivoridovid {
 
-// One run's prepared input: the document facts (the loaded object model and the page list
-// join them once documents can be loaded).
+// One run's prepared input: the document facts, the loaded object model and the page list.
 struct ValidationPreparation {
     PdfDocument document;
+    pdf_reader::Document object_model;
+    // The pages in document order; absent without a catalog and when the facts are withheld.
+    std::optional<std::vector<PageEntry>> pages;
 };
 
 struct InspectedDocument {

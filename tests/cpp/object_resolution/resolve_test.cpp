@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/cpp/object_resolution/test_pdf.hpp"
 #include "zezav_ivoridovid/object_resolution/visited.hpp"
@@ -94,15 +95,20 @@ TEST(Resolve, CyclesAndMissingObjects) {
 }
 
 TEST(Visited, KeepsIdsBeyondTheInlineCapacity) {
+    // Enough ids to spill and grow the spilled set several times, with extreme numbers and
+    // generations among them.
+    std::vector<ObjectId> ids = {{0, 0}, {0, 65535}, {4294967295u, 65535}, {4294967295u, 0}};
+    for (std::uint32_t number = 1; number <= 1000; ++number) ids.push_back({number * 7919u, std::uint16_t(number % 3)});
     Visited visited;
-    for (std::uint32_t number = 1; number <= 20; ++number) EXPECT_TRUE(visited.insert({number, 0}));
-    EXPECT_EQ(visited.size(), 20u);
-    for (std::uint32_t number : {1u, 8u, 9u, 20u}) {
-        EXPECT_TRUE(visited.contains({number, 0}));
-        EXPECT_FALSE(visited.insert({number, 0}));
+    for (const ObjectId id : ids) EXPECT_TRUE(visited.insert(id)) << id.number;
+    EXPECT_EQ(visited.size(), ids.size());
+    for (const ObjectId id : ids) {
+        EXPECT_TRUE(visited.contains(id)) << id.number;
+        EXPECT_FALSE(visited.insert(id)) << id.number;
     }
-    EXPECT_FALSE(visited.contains({9, 1}));
-    EXPECT_FALSE(visited.contains({21, 0}));
+    for (const ObjectId absent : {ObjectId{1, 0}, ObjectId{7919, 0}, ObjectId{0, 1}, ObjectId{4294967294u, 65535}})
+        EXPECT_FALSE(visited.contains(absent)) << absent.number;
+    EXPECT_EQ(visited.size(), ids.size());
 }
 
 }  // namespace

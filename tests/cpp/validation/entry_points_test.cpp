@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using P = ValidationProfile;
 
-const std::string loading_unavailable = "PDF parser rejected the input: document loading is not available in this build";
+const std::string reader_refusal = "PDF parser rejected the input: no %PDF- header in the first kilobyte";
 
 template <typename T>
 std::string error_text(const Result<T>& result) {
@@ -109,17 +109,17 @@ TEST_F(EntryPoints, InputSizeLimitIsInclusive) {
 
     // At the limit the input is admitted and reaches document loading.
     errors = run_all(ten, "0123456789", P::PdfA1b, SafetyLimits{.max_input_size = 10});
-    EXPECT_EQ(errors.validate_path, loading_unavailable);
-    EXPECT_EQ(errors.compliant_path, loading_unavailable);
-    EXPECT_EQ(errors.validate_bytes, loading_unavailable);
-    EXPECT_EQ(errors.compliant_bytes, loading_unavailable);
+    EXPECT_EQ(errors.validate_path, reader_refusal);
+    EXPECT_EQ(errors.compliant_path, reader_refusal);
+    EXPECT_EQ(errors.validate_bytes, reader_refusal);
+    EXPECT_EQ(errors.compliant_bytes, reader_refusal);
 }
 
 TEST_F(EntryPoints, ZeroLimitAdmitsOnlyEmptyInput) {
     const fs::path empty = write_file("empty.pdf", "");
     const auto errors = run_all(empty, "", std::nullopt, SafetyLimits{.max_input_size = 0});
-    EXPECT_EQ(errors.validate_path, loading_unavailable);
-    EXPECT_EQ(errors.validate_bytes, loading_unavailable);
+    EXPECT_EQ(errors.validate_path, reader_refusal);
+    EXPECT_EQ(errors.validate_bytes, reader_refusal);
     EXPECT_EQ(error_text(validate_pdf_bytes("%", std::nullopt, SafetyLimits{.max_input_size = 0})),
               "input is 1 bytes, exceeding the 0-byte limit");
 }

@@ -1,0 +1,5 @@
+import sys
+
+from revod.cli import main
+
+sys.exit(main())

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "pdf_reader/document/document.hpp"
+#include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/report/limits.hpp"
+
+namespace zezav_ivoridovid {
+
+// Loads the input through the reader, trying the repaired copy first when the repair changed
+// anything and falling back to the bytes as given. The reader's refusal of the last attempt
+// is a Parse error.
+Result<pdf_reader::Document, PdfError> load_document(std::string_view bytes, const SafetyLimits& limits);
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zezav_ivoridovid {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+// Appends the UTF-8 form of a code point; surrogates and values beyond U+10FFFF become U+FFFD.
+void append_utf8(std::string& text, char32_t code_point);
+
+// The bytes as UTF-8 text, each maximal invalid subsequence replaced by one U+FFFD.
+std::string decode_utf8_lossy(std::string_view bytes);
+
+}  // namespace zezav_ivoridovid
