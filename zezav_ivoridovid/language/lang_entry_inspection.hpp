@@ -12,7 +12,7 @@ namespace zezav_ivoridovid {
 // One of the language-tag grammars of language_tags.hpp.
 using LanguageTagGrammar = bool (*)(std::string_view text);
 
-// Applies `grammar` to the /Lang string of `dictionary`. Only a string that the grammar refuses
+// Applies `grammar` to the /Lang string of `dictionary`, decoded as PDF text. Only a string that the grammar refuses
 // gives a finding, "{where} /Lang is not an RFC 1766 language identifier" with `object_id`; an
 // absent entry, a value that cannot be resolved and a value of another kind give none. Never fails.
 std::optional<RuleFailure> inspect_dictionary_with(const pdf_reader::Dictionary& dictionary,

@@ -53,6 +53,7 @@ const LangCase lang_cases[] = {
     {"(1de)", true, true, true},
     {"()", false, false, true},            // empty text
     {"<FEFF>", false, false, true},        // empty UTF-16BE text
+    {"<EFBBBF656E>", false, false, false},  // UTF-8 en
     {"<FEFF00650301>", true, true, true},  // e with a combining accent
     {"<FEFF006500>", true, true, true},    // odd trailing byte
     {"<FEFFD83DDE00>", true, true, true},  // a surrogate pair
