@@ -1,9 +1,13 @@
 #pragma once
 
+#include "zezav_ivoridovid/structure/structure_tree_summary.hpp"
+
 namespace zezav_ivoridovid {
 
-// Catalog features, optional content, embedded files and the structure-tree facts.
-// The inspection that fills it is not written yet; until then it records nothing.
-struct DocumentFeatureSummary {};
+// Catalog features, optional content, embedded files and the structure-tree facts. Only the
+// structure-tree facts are gathered so far.
+struct DocumentFeatureSummary {
+    StructureTreeSummary structure_tree;
+};
 
 }  // namespace zezav_ivoridovid

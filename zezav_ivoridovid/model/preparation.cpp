@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
+#include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
 #include "zezav_ivoridovid/model/metadata_facts.hpp"
@@ -86,11 +87,16 @@ Result<SyntaxSummary, PdfError> scan_syntax(const ValidationPreparation& prepara
 }
 
 Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
-                                                                 std::string_view, const SafetyLimits&,
+                                                                 std::string_view, const SafetyLimits& limits,
                                                                  SyntaxSummary syntax) {
     // The area inspections run here, in the order of InspectionSummary's fields, as each area
     // provides one; until then its summary stays empty.
     InspectedDocument inspected{std::move(preparation.document), {}};
+    const std::vector<PageEntry> no_pages;
+    auto document_features =
+        document_features::inspect(preparation.object_model, preparation.pages ? *preparation.pages : no_pages, limits);
+    if (!document_features) return std::move(document_features).error();
+    inspected.inspections.document_features = std::move(document_features).value();
     inspected.inspections.syntax = std::move(syntax);
     return inspected;
 }

@@ -63,8 +63,8 @@ void info_consistency_group(const RuleInputs& in, Failures& out) {
 
 void tagged_structure_group(const RuleInputs& in, Failures& out) {
     if (!is_level_a(in.profile)) return;
-    validate_tagged_document(in.inspections.document_features, out);
-    validate_structure_tree(in.inspections.document_features, out);
+    validate_tagged_document(in.inspections.document_features.structure_tree, out);
+    validate_structure_tree(in.inspections.document_features.structure_tree, out);
     // PDFA1A-LANG-001 waits for the language lists of DocumentFeatureSummary and ContentExecutionSummary.
 }
 

@@ -32,17 +32,22 @@ void metadata_title_group(const RuleInputs& in, Failures& out) { validate_pdfua_
 void metadata_language_group(const RuleInputs& in, Failures& out) { validate_pdfua_metadata_language(in.document, out); }
 
 void viewer_preferences_group(const RuleInputs& in, Failures& out) {
-    validate_viewer_preferences(in.inspections.document_features, out);
+    validate_viewer_preferences(in.inspections.document_features.structure_tree, out);
 }
-void mark_info_group(const RuleInputs& in, Failures& out) { validate_mark_info(in.inspections.document_features, out); }
-void suspects_group(const RuleInputs& in, Failures& out) { validate_suspects(in.inspections.document_features, out); }
+void mark_info_group(const RuleInputs& in, Failures& out) {
+    validate_mark_info(in.inspections.document_features.structure_tree, out);
+}
+void suspects_group(const RuleInputs& in, Failures& out) {
+    validate_suspects(in.inspections.document_features.structure_tree, out);
+}
 void struct_tree_root_group(const RuleInputs& in, Failures& out) {
-    validate_struct_tree_root_presence(in.inspections.document_features, out);
+    validate_struct_tree_root_presence(in.inspections.document_features.structure_tree, out);
 }
 
-void content_and_feature_group(const RuleInputs&, Failures&) {
-    // Role map, structure, table, list, heading, note, artifact and language rules wait for the
-    // lists of DocumentFeatureSummary and ContentExecutionSummary; optional content and file
+void content_and_feature_group(const RuleInputs& in, Failures& out) {
+    validate_pdfua_structure_tree(in.inspections.document_features.structure_tree, out);
+    // Table, list, heading, note, artifact and language rules wait for the element lists of
+    // DocumentFeatureSummary and for ContentExecutionSummary; optional content and file
     // specifications for DocumentFeatureSummary; XFA and forms for FormSummary; annotations, links,
     // media and page tabs for AnnotationSummary and ActionSummary; fonts for FontEmbeddingSummary.
 }

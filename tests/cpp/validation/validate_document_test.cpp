@@ -32,12 +32,17 @@ PdfDocument declaring(Values parts, Values conformances) {
     return document;
 }
 
-// A scan of a well-formed file: valid header line and binary comment, nothing after %%EOF, an /ID.
+// Inspections of a well-formed, tagged file: valid header line and binary comment, nothing after
+// %%EOF, an /ID, and tagging that every catalog-level structure rule accepts.
 InspectionSummary clean_inspections() {
     InspectionSummary inspections;
     HeaderSummary& header = inspections.syntax.header;
     header.header_valid = header.header_valid_pdfa2 = header.binary_comment_valid = true;
     header.last_trailer_id = "id";
+    StructureTreeSummary& tree = inspections.document_features.structure_tree;
+    tree.has_mark_info = tree.marked = true;
+    tree.has_viewer_preferences = tree.display_doc_title = true;
+    tree.has_struct_tree_root = tree.struct_tree_root_is_dictionary = true;
     return inspections;
 }
 
