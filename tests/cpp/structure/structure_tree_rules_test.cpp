@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cpp/validation/conforming_fixtures.hpp"
 #include "tests/cpp/validation/failure_printer.hpp"
 #include "zezav_ivoridovid/validation/validate_document.hpp"
 
@@ -147,10 +148,11 @@ std::vector<std::string> rule_ids(const ValidationReport& report) {
     return ids;
 }
 
-// An untagged document as the profiles' paths judge it.
+// An untagged, otherwise conforming document as the profiles' paths judge it.
 TEST(StructureTreeRules, OnTheRulePaths) {
     using P = ValidationProfile;
-    InspectionSummary untagged;
+    InspectionSummary untagged = testing_fixtures::clean_inspections();
+    untagged.document_features.structure_tree = StructureTreeSummary{};
     untagged.document_features.structure_tree.catalog_id = catalog;
     untagged.document_features.structure_tree.role_map_cycle = true;
     struct Case {
@@ -177,7 +179,11 @@ TEST(StructureTreeRules, OnTheRulePaths) {
         {P::PdfUa1, true, {"PDFUA1-VIEWER-PREFERENCES-001"}},
     };
     for (const auto& c : cases) {
-        const auto report = validate_document(PdfDocument{}, untagged, c.profile, c.stop_at_first_failure);
+        const PdfDocument document = c.profile == P::PdfUa1
+                                         ? testing_fixtures::declaring_pdfua1()
+                                         : testing_fixtures::declaring({std::to_string(part_number(c.profile))},
+                                                                       {std::string(1, *conformance_letter(c.profile))});
+        const auto report = validate_document(document, untagged, c.profile, c.stop_at_first_failure);
         EXPECT_EQ(rule_ids(report), c.ids) << debug_text(c.profile) << " " << c.stop_at_first_failure;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cpp/validation/conforming_fixtures.hpp"
 #include "tests/cpp/validation/failure_printer.hpp"
 
 #include <string>
@@ -14,37 +15,9 @@ namespace {
 using P = ValidationProfile;
 using Values = std::vector<std::string>;
 
-constexpr PdfObjectId metadata_id{12, 0};
-
-// A document whose catalog, Metadata stream and UTF-8 packet pass the document-level rules.
-PdfDocument declaring(Values parts, Values conformances) {
-    XmpMetadata xmp;
-    xmp.has_pdfaid_properties = true;
-    xmp.packet_is_utf8 = true;
-    xmp.pdfaid_parts = std::move(parts);
-    xmp.pdfaid_conformances = std::move(conformances);
-    PdfDocument document;
-    document.xmp = std::move(xmp);
-    document.metadata_id = metadata_id;
-    document.catalog_resolved = true;
-    document.metadata_present = document.metadata_is_stream = true;
-    document.metadata_type_ok = document.metadata_subtype_ok = true;
-    return document;
-}
-
-// Inspections of a well-formed, tagged file: valid header line and binary comment, nothing after
-// %%EOF, an /ID, and tagging that every catalog-level structure rule accepts.
-InspectionSummary clean_inspections() {
-    InspectionSummary inspections;
-    HeaderSummary& header = inspections.syntax.header;
-    header.header_valid = header.header_valid_pdfa2 = header.binary_comment_valid = true;
-    header.last_trailer_id = "id";
-    StructureTreeSummary& tree = inspections.document_features.structure_tree;
-    tree.has_mark_info = tree.marked = true;
-    tree.has_viewer_preferences = tree.display_doc_title = true;
-    tree.has_struct_tree_root = tree.struct_tree_root_is_dictionary = true;
-    return inspections;
-}
+using testing_fixtures::clean_inspections;
+using testing_fixtures::declaring;
+using testing_fixtures::metadata_id;
 
 // An output intent whose profile is a scanner profile: one output-intent failure.
 void add_bad_output_intent(PdfDocument& document) {
@@ -198,9 +171,7 @@ TEST(ValidateDocument, UnicodeNamesAreJudgedUnderLaterPartsOnly) {
 }
 
 TEST(ValidateDocument, PdfuaPathCountsAgainstItsOwnTotalAndHasNoEncryptionStop) {
-    PdfDocument document = declaring({}, {});
-    document.xmp->has_pdfuaid_properties = document.xmp->has_title = true;
-    document.xmp->pdfuaid_parts = {"1"};
+    PdfDocument document = testing_fixtures::declaring_pdfua1();
     document.encrypted = document.facts_withheld = true;
     document.encryption_p = 516;
     const auto report = validate_document(document, with_unicode_name_finding(), P::PdfUa1, false);
