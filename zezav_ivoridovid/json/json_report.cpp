@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "zezav_ivoridovid/json/utf8_repair.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -20,7 +20,7 @@ std::string_view kind_text(JsonErrorKind kind) { return kind == JsonErrorKind::P
 
 JsonValidationReport json_report(const ValidationReport& report) {
     JsonValidationReport record;
-    if (report.path) record.file = replace_invalid_utf8(*report.path);
+    if (report.path) record.file = decode_utf8_lossy(*report.path);
     record.profile = std::string(json_code(report.profile));
     record.valid = report.is_compliant;
     const auto first_error = std::ranges::find_if(

@@ -5,31 +5,12 @@
 #include <cstdint>
 
 #include "zezav_ivoridovid/metadata/xml_controls.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
-constexpr char32_t replacement_character = 0xFFFD;
-
 std::uint8_t byte_at(std::string_view bytes, std::size_t index) { return static_cast<std::uint8_t>(bytes[index]); }
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool is_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
@@ -70,61 +51,6 @@ std::string decode_utf16(std::string_view bytes, bool big_endian) {
         append_utf8(text, is_surrogate(unit) ? replacement_character : unit);
     }
     if (i < bytes.size()) append_utf8(text, replacement_character);
-    return text;
-}
-
-// The length of the valid UTF-8 sequence at `i`, or, for an invalid one, the negated length of
-// its maximal invalid prefix (at least 1) that one U+FFFD replaces.
-std::ptrdiff_t utf8_sequence_length(std::string_view bytes, std::size_t i) {
-    const std::uint8_t lead = byte_at(bytes, i);
-    if (lead < 0x80) return 1;
-    std::size_t length;
-    std::uint8_t second_low = 0x80, second_high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) second_low = 0xA0;
-        if (lead == 0xED) second_high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) second_low = 0x90;
-        if (lead == 0xF4) second_high = 0x8F;
-    } else {
-        return -1;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if (i + k >= bytes.size()) return -static_cast<std::ptrdiff_t>(k);
-        const std::uint8_t b = byte_at(bytes, i + k);
-        const std::uint8_t low = k == 1 ? second_low : 0x80;
-        const std::uint8_t high = k == 1 ? second_high : 0xBF;
-        if (b < low || b > high) return -static_cast<std::ptrdiff_t>(k);
-    }
-    return static_cast<std::ptrdiff_t>(length);
-}
-
-bool is_valid_utf8(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::ptrdiff_t length = utf8_sequence_length(bytes, i);
-        if (length < 0) return false;
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
-}
-
-std::string decode_utf8_lossy(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::ptrdiff_t length = utf8_sequence_length(bytes, i);
-        if (length > 0) {
-            text.append(bytes.substr(i, static_cast<std::size_t>(length)));
-            i += static_cast<std::size_t>(length);
-        } else {
-            append_utf8(text, replacement_character);
-            i += static_cast<std::size_t>(-length);
-        }
-    }
     return text;
 }
 

@@ -1,6 +1,6 @@
 #include "zezav_ivoridovid/model/document.hpp"
 
-#include "zezav_ivoridovid/model/utf8_text.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "zezav_ivoridovid/model/pdf_text.hpp"
-#include "zezav_ivoridovid/model/utf8_text.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "zezav_ivoridovid/model/object_string.hpp"
 #include "zezav_ivoridovid/model/pdf_text.hpp"
-#include "zezav_ivoridovid/model/utf8_text.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"

@@ -4,7 +4,7 @@
 
 #include "zezav_ivoridovid/model/object_string.hpp"
 #include "zezav_ivoridovid/model/pdf_text.hpp"
-#include "zezav_ivoridovid/model/utf8_text.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

@@ -1,4 +1,4 @@
-#include "zezav_ivoridovid/json/utf8_repair.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,15 @@ struct RepairCase {
     std::string expected;
 };
 
-class ReplaceInvalidUtf8 : public ::testing::TestWithParam<RepairCase> {};
+class LossyUtf8 : public ::testing::TestWithParam<RepairCase> {};
 
-TEST_P(ReplaceInvalidUtf8, ReplacesEachMaximalInvalidSubsequence) {
-    EXPECT_EQ(replace_invalid_utf8(GetParam().input), GetParam().expected);
+TEST_P(LossyUtf8, ReplacesEachMaximalInvalidSubsequence) {
+    EXPECT_EQ(decode_utf8_lossy(GetParam().input), GetParam().expected);
+    EXPECT_EQ(is_valid_utf8(GetParam().input), GetParam().input == GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReplaceInvalidUtf8,
+    Cases, LossyUtf8,
     ::testing::Values(RepairCase{"", ""}, RepairCase{"plain/ascii.pdf", "plain/ascii.pdf"},
                       RepairCase{"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
                       RepairCase{"a\xFF" "b", std::string("a") + fffd + "b"},
@@ -29,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RepairCase{"\xED\xA0\x80", std::string(fffd) + fffd + fffd},      // surrogate
                       RepairCase{"\xF4\x90\x80\x80", std::string(fffd) + fffd + fffd + fffd},  // above U+10FFFF
                       RepairCase{"\x80\x80", std::string(fffd) + fffd},                 // stray continuations
+                      RepairCase{"\xE0\x9F\x80", std::string(fffd) + fffd + fffd},      // overlong three-byte form
                       RepairCase{std::string("nul\0in", 6), std::string("nul\0in", 6)}));
 
 }  // namespace

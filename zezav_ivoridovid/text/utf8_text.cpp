@@ -1,4 +1,4 @@
-#include "zezav_ivoridovid/model/utf8_text.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
 
 #include <cstddef>
 
@@ -74,6 +74,17 @@ std::string decode_utf8_lossy(std::string_view bytes) {
         }
     }
     return text;
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t invalid_length = 1;
+        const std::size_t length = valid_sequence_length(bytes, i, invalid_length);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
 }
 
 }  // namespace zezav_ivoridovid
