@@ -194,6 +194,10 @@ SectionResult read_stream_section(std::size_t position, const IndirectObjectCont
             } else {
                 continue;  // unknown entry types are references to the null object
             }
+            // Checked while reading: a small stream can decode to tens of millions of entries.
+            if (section.entries.size() >= limits.max_entries) {
+                return "more than " + std::to_string(limits.max_entries) + " cross-reference entries";
+            }
             section.entries.push_back(entry);
         }
     }

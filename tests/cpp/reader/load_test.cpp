@@ -151,6 +151,20 @@ TEST(XrefStream, AbsurdFieldsAreRefused) {
     EXPECT_EQ(document.xref_entries().size(), 1u);
 }
 
+TEST(XrefStream, EntryCapHoldsWithinOneStream) {
+    // Three one-byte free entries: the cap refuses the stream while reading it.
+    const std::string body = "%PDF-1.5\n";
+    const std::string data(3, '\0');
+    const std::string object = "1 0 obj\n<< /Type /XRef /Size 3 /W [1 0 0] /Length 3 >>\nstream\n" + data +
+                               "\nendstream\nendobj\n";
+    const std::string file = body + object + "startxref\n" + std::to_string(body.size()) + "\n%%EOF\n";
+    LoadOptions options;
+    options.max_xref_entries = 2;
+    const auto loaded = Document::load(file, options);
+    ASSERT_TRUE(std::holds_alternative<LoadError>(loaded));
+    EXPECT_EQ(std::get<LoadError>(loaded).message, "more than 2 cross-reference entries");
+}
+
 TEST(Hybrid, TableAndXRefStmTogether) {
     PdfBuilder pdf("1.5");
     pdf.add(1, "<< /Type /Catalog >>").add(2, object_stream_body({{3, "33"}}));
