@@ -14,6 +14,7 @@
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
+#include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
 #include "zezav_ivoridovid/validation/aggregation.hpp"
@@ -102,7 +103,7 @@ void resource_and_font_group(const RuleInputs& in, Failures& out) {
         aggregate_failures(inspections.unicode_name_findings, "PDFA1B-UNICODE-NAME-001", out);
     }
     // validate_pdf_specifications waits for DocumentFeatureSummary's and ActionSummary's file-specification lists.
-    // validate_object_limits waits for the object-limit rules over SyntaxSummary's ObjectLimitsSummary.
+    validate_object_limits(in.profile, inspections.syntax.object_limits, inspections.content_execution, out);
     validate_stream_safety(in.profile, inspections.stream_safety, inspections.content_execution, out);
     validate_font_dictionaries(in.profile, inspections.font_embedding, out);
     // The Unicode mapping, value, PUA and .notdef rules and validate_font_embedding wait for the
