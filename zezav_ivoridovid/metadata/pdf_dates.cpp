@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 
+#include "zezav_ivoridovid/metadata/local_time_zone.hpp"
 #include "zezav_ivoridovid/text/utf8_text.hpp"
 #include "zezav_ivoridovid/validation/unicode_digits.hpp"
 
@@ -14,7 +14,6 @@ namespace {
 constexpr std::int64_t seconds_per_minute = 60;
 constexpr std::int64_t seconds_per_day = 86400;
 constexpr int minutes_per_day = 24 * 60;
-constexpr int gap_search_minutes = 3 * 60;
 
 // Reads the XMP date form: ASCII digit runs and single separator characters.
 class XmpDateCursor {
@@ -148,34 +147,6 @@ bool parse_pdf_offset(const std::u16string& units, std::size_t pos, ParsedDate& 
     return pos == units.size();
 }
 
-// The offset the system's time zone has at a UTC instant.
-std::optional<std::int64_t> offset_at(std::int64_t utc_seconds) {
-    const auto time = static_cast<std::time_t>(utc_seconds);
-    std::tm local{};
-    if (!localtime_r(&time, &local)) return std::nullopt;
-    return static_cast<std::int64_t>(local.tm_gmtoff);
-}
-
-// The offset under which the local wall-clock time exists; the larger of two (the earlier
-// instant) when it exists twice, none in a gap. Offsets change at most once around a time, so
-// the offsets a day before and after are the only candidates besides the one at that time.
-std::optional<std::int64_t> exact_local_offset(std::int64_t local_seconds) {
-    std::optional<std::int64_t> best;
-    for (const std::int64_t probe : {local_seconds - seconds_per_day, local_seconds, local_seconds + seconds_per_day}) {
-        const auto candidate = offset_at(probe);
-        if (!candidate || offset_at(local_seconds - *candidate) != candidate) continue;
-        if (!best || *candidate > *best) best = candidate;
-    }
-    return best;
-}
-
-// The offset in force shortly before a local time that does not exist.
-std::optional<std::int64_t> local_offset_before(std::int64_t local_seconds) {
-    for (int minutes = 1; minutes <= gap_search_minutes; ++minutes)
-        if (const auto offset = exact_local_offset(local_seconds - minutes * seconds_per_minute)) return offset;
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<ParsedDate> ParsedDate::from_xmp(std::string_view text) {
@@ -245,12 +216,6 @@ std::optional<std::int64_t> ParsedDate::instant_millis() const {
     }
     if (!offset) return std::nullopt;
     return (wall_seconds - *offset) * 1000 + millisecond;
-}
-
-std::optional<std::int64_t> local_offset_seconds(std::int64_t local_seconds) {
-    tzset();
-    if (const auto offset = exact_local_offset(local_seconds)) return offset;
-    return local_offset_before(local_seconds);
 }
 
 std::optional<ParsedDate> parse_pdf_date(std::string_view text) {

@@ -34,10 +34,4 @@ std::optional<ParsedDate> parse_pdf_date(std::string_view text);
 // Both dates are readable and name the same instant.
 bool dates_equivalent(std::string_view pdf_date, std::string_view xmp_date);
 
-// The offset (seconds east of UTC) of the running system's time zone for a local wall-clock time,
-// given as seconds since the epoch as if that time were UTC. Of two readings (the hour repeated
-// when clocks go back) the earlier instant wins. A time in a daylight-saving gap takes the offset
-// in force up to 3 hours earlier; none when the system knows no offset there.
-std::optional<std::int64_t> local_offset_seconds(std::int64_t local_seconds);
-
 }  // namespace zezav_ivoridovid
