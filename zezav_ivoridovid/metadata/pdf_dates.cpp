@@ -205,8 +205,8 @@ std::optional<std::int64_t> ParsedDate::instant_millis() const {
     const year_month_day calendar_date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month + 1)},
                                        std::chrono::day{static_cast<unsigned>(day)}};
     if (!calendar_date.ok()) return std::nullopt;
-    const std::int64_t wall_seconds = std::int64_t{sys_days(calendar_date).time_since_epoch().count()} * seconds_per_day +
-                                      hour * 3600 + minute * seconds_per_minute + second;
+    const std::int64_t days = sys_days(calendar_date).time_since_epoch().count();
+    const std::int64_t wall_seconds = days * seconds_per_day + hour * 3600 + minute * seconds_per_minute + second;
     std::optional<std::int64_t> offset;
     if (offset_minutes) {
         if (*offset_minutes <= -minutes_per_day || *offset_minutes >= minutes_per_day) return std::nullopt;
