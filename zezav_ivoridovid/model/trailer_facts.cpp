@@ -76,8 +76,9 @@ std::optional<PdfError> read_info(const pdf_reader::Document& document, const Sa
         if (!value) continue;
         auto resolved = resolve_optional(document, *value, depth);
         if (!resolved) return std::move(resolved).error();
-        // A reference to a missing object stands for null.
-        const pdf_reader::Object shown = resolved.value().value_or(pdf_reader::Object());
+        // A null value, or a reference to a missing object, is the same as no entry at all.
+        if (!resolved.value() || resolved.value()->is_null()) continue;
+        const pdf_reader::Object& shown = *resolved.value();
         const pdf_reader::PdfString* string = shown.as_string();
         facts.info.emplace(key, string ? decode_pdf_string_text(string->bytes) : object_string(shown));
     }

@@ -13,6 +13,7 @@
 #include "zezav_ivoridovid/icc_based/device_color_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
+#include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
 #include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
@@ -21,7 +22,6 @@
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/encryption_rule.hpp"
-#include "zezav_ivoridovid/validation/pending_rules.hpp"
 #include "zezav_ivoridovid/validation/rule_groups.hpp"
 #include "zezav_ivoridovid/xobject/xobject_rules.hpp"
 

@@ -2,7 +2,6 @@
 
 namespace zezav_ivoridovid {
 
-void validate_info_consistency(const PdfDocument&, std::vector<ValidationFailure>&) {}
 void validate_pdfua_metadata_language(const PdfDocument&, std::vector<ValidationFailure>&) {}
 
 }  // namespace zezav_ivoridovid

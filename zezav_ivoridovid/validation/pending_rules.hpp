@@ -9,9 +9,6 @@
 // order already; none of them reports anything yet.
 namespace zezav_ivoridovid {
 
-// PDF/A-1: Info dictionary against the XMP values.
-void validate_info_consistency(const PdfDocument& document, std::vector<ValidationFailure>& failures);
-
 // PDF/UA-1: the document language.
 void validate_pdfua_metadata_language(const PdfDocument& document, std::vector<ValidationFailure>& failures);
 

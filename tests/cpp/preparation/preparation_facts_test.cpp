@@ -117,12 +117,10 @@ TEST(PrepareForValidation, InfoValuesAsText) {
         {"Title", "Caf\xC3\xA9 \xE2\x80\xA2"},
         {"Author", "AB"},
         {"Subject", "indirect"},
-        {"Keywords", "null"},  // a missing object stands for null
         {"Creator", "1.5"},
         {"Producer", "/Name"},
         {"CreationDate", std::string(boolean_object_text)},
-        {"Trapped", "null"},
-    };
+    };  // null values and references to missing objects count as absent
     EXPECT_EQ(prepared.value().document.info, expected);
     EXPECT_EQ(prepared.value().document.info_id, (PdfObjectId{4, 0}));
 }
