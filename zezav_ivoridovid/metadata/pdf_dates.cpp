@@ -128,7 +128,14 @@ bool parse_pdf_offset(const std::u16string& units, std::size_t pos, ParsedDate& 
     if (pos == units.size()) return true;
     if (units[pos] == u'Z') {
         date.offset_minutes = 0;
-        return pos + 1 == units.size();
+        // The zero offset may follow "Z" written out, as common producers do: Z00'00'.
+        pos += 1;
+        if (pos == units.size()) return true;
+        const auto hours = two_digits_at(units, pos);
+        if (hours != 0) return false;
+        pos += 2;
+        if (pos == units.size()) return true;
+        return units[pos] == u'\'' && two_digits_at(units, pos + 1) == 0 && pos + 3 == units.size();
     }
     if (units[pos] != u'+' && units[pos] != u'-') return false;
     const bool east = units[pos] == u'+';

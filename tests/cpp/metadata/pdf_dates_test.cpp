@@ -50,7 +50,9 @@ TEST(PdfDate, ReadsFieldsAndZones) {
         // Arabic-Indic digits are digits too.
         {"D:\xD9\xA2\xD9\xA0\xD9\xA2\xD9\xA4", ParsedDate{2024, 0, 1, 0, 0, 0, 0, std::nullopt}},
         {"D:20240102030405+01'00''", std::nullopt},  // two trailing apostrophes
-        {"D:20240102030405Z00'00'", std::nullopt},   // "Z" must end the text
+        {"D:20240102030405Z00'00'", ParsedDate{2024, 0, 2, 3, 4, 5, 0, 0}},  // the zero offset written out
+        {"D:20240102030405Z00", ParsedDate{2024, 0, 2, 3, 4, 5, 0, 0}},
+        {"D:20240102030405Z01'00'", std::nullopt},  // "Z" with another offset contradicts itself
         {"D:202", std::nullopt},
         {"D:20240102030405+01'00'00", std::nullopt},  // longer than 22 units
         {"20240102030405", std::nullopt},
