@@ -129,9 +129,15 @@ void inspect_raw_stream_measurements(PdfObjectId id, std::uint64_t data_start, s
         if (length_mismatch) summary.length_mismatch_streams.push_back(id);
     };
 
+    if (length && data_start <= input.size()) {
+        // Data such as an embedded PDF file holds keywords of its own; a declared length that
+        // reaches a closing keyword wins over the first keyword after the data start.
+        if (const auto declared = endstream_after_declared_length(input, saturating_add(data_start, *length))) {
+            endstream = declared;
+        }
+    }
     if (!endstream && data_start <= input.size()) {
-        if (length) endstream = endstream_after_declared_length(input, saturating_add(data_start, *length));
-        if (!endstream) endstream = find_endstream(input, keywords.endstreams, data_start, length);
+        endstream = find_endstream(input, keywords.endstreams, data_start, length);
     }
     if (!endstream || data_start > input.size() || *endstream > input.size()) {
         record(true, length.has_value());

@@ -58,6 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         MeasurementCase{"EmptyData", "<<>>stream\n\nendstream\n", 0, false, false}),
     [](const ::testing::TestParamInfo<MeasurementCase>& info) { return std::string(info.param.name); });
 
+TEST(RawStreamMeasurement, DeclaredLengthOutranksAKeywordInsideTheData) {
+    // The data is itself a small file with a stream; the raw scan stops at its first keyword.
+    const std::string bytes = "<<>>stream\nstream\nx\nendstream\n\nendstream\n";
+    const RawStreamKeywords keywords = find_raw_stream_keywords(bytes);
+    const std::uint64_t start = keywords.data_starts.front();
+    const std::uint64_t inner = keywords.endstreams.front();
+    StreamSafetySummary summary;
+    inspect_raw_stream_measurements(PdfObjectId{3, 0}, start, 19, inner, bytes, keywords, summary);
+    EXPECT_TRUE(summary.length_mismatch_streams.empty());
+    EXPECT_TRUE(summary.eol_violation_streams.empty());
+
+    inspect_raw_stream_measurements(PdfObjectId{3, 0}, start, 18, inner, bytes, keywords, summary);
+    EXPECT_EQ(summary.length_mismatch_streams, (std::vector<PdfObjectId>{{3, 0}}));
+}
+
 TEST(RawStreamKeywords, FindsBoundedKeywordsOnly) {
     const std::string bytes = "stream\r\nA endstream\nxstream\nB stream \t\rC stream\rD stream";
     const RawStreamKeywords keywords = find_raw_stream_keywords(bytes);
