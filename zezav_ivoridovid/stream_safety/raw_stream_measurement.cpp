@@ -159,7 +159,13 @@ void inspect_raw_stream_measurements(PdfObjectId id, std::uint64_t data_start, s
         return;
     }
     const std::uint64_t raw_length = *eol_start >= data_start ? *eol_start - data_start : 0;
-    record(!opening_valid, !length || static_cast<std::uint64_t>(*length) != raw_length);
+    // Data whose last byte is a CR, closed by a lone LF, shows CR LF before the keyword; its
+    // length counts that CR.
+    const bool data_ends_in_cr = *eol_start + 2 == *endstream && *eol_start >= data_start;
+    const bool length_matches =
+        length && (static_cast<std::uint64_t>(*length) == raw_length ||
+                   (data_ends_in_cr && static_cast<std::uint64_t>(*length) == raw_length + 1));
+    record(!opening_valid, !length_matches);
 }
 
 }  // namespace zezav_ivoridovid

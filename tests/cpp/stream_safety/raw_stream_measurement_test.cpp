@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         MeasurementCase{"CrLfAndExactLength", "<<>>stream\r\n0123456789\nendstream\n", 10, false, false},
         MeasurementCase{"LengthCountsTheClosingLf", "<<>>stream\r\n0123456789\nendstream\n", 11, false, true},
         MeasurementCase{"CrLfBeforeEndstream", "<<>>stream\n0123456789\r\nendstream\n", 10, false, false},
+        MeasurementCase{"DataEndsInCrThenLf", "<<>>stream\n012345678\r\nendstream\n", 10, false, false},
+        MeasurementCase{"LengthCountsCrAndLf", "<<>>stream\n012345678\r\nendstream\n", 11, false, true},
         MeasurementCase{"LoneCrOpens", "<<>>stream\r0123456789\nendstream\n", 10, true, false},
         MeasurementCase{"SpaceBeforeOpeningEol", "<<>>stream \n0123456789\nendstream\n", 10, true, false},
         MeasurementCase{"NoClosingEol", "<<>>stream\n0123456789endstream\n", 10, true, true},
