@@ -145,7 +145,7 @@ void inspect_raw_stream_measurements(PdfObjectId id, std::uint64_t data_start, s
     }
 
     const std::uint64_t end = length ? saturating_add(data_start, *length) : 0;
-    // Some writers count a trailing NUL CR LF in /Length but put `endstream` right after it.
+    // Some writers end the data with NUL CR, count both in /Length and close with a lone LF.
     if (length && *length >= 2 && declared_stream_end_matches(input, data_start, *length, *endstream) &&
         *endstream == end + 1 && end < input.size() && input[end - 2] == '\0' && input[end - 1] == '\r' &&
         input[end] == '\n') {
