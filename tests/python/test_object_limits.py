@@ -37,7 +37,8 @@ def test_value_limits(value, profile, expected):
 
 def test_strings_inside_object_streams_are_measured():
     failures = limit_failures(b"(" + b"s" * 65536 + b")", P.PDF_A_1B, compressed=True)
-    assert [rule for rule, _ in failures] == ["PDFA1B-STRING-LENGTH-001"]
+    # Object streams need a cross-reference stream, which the earliest profiles forbid as well.
+    assert [rule for rule, _ in failures] == ["PDFA1B-STRING-LENGTH-001", "PDFA1B-XREF-STREAM-001"]
 
 
 def test_one_failure_without_object_id_for_several_offenders():

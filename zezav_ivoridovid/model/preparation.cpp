@@ -11,6 +11,7 @@
 #include "zezav_ivoridovid/model/output_intents.hpp"
 #include "zezav_ivoridovid/model/trailer_facts.hpp"
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
+#include "zezav_ivoridovid/stream_safety/stream_safety_inspection.hpp"
 #include "zezav_ivoridovid/syntax/syntax_inspection.hpp"
 
 namespace zezav_ivoridovid {
@@ -87,7 +88,7 @@ Result<SyntaxSummary, PdfError> scan_syntax(const ValidationPreparation& prepara
 }
 
 Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
-                                                                 std::string_view, const SafetyLimits& limits,
+                                                                 std::string_view bytes, const SafetyLimits& limits,
                                                                  SyntaxSummary syntax) {
     // The area inspections run here, in the order of InspectionSummary's fields, as each area
     // provides one; until then its summary stays empty.
@@ -97,6 +98,9 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
         document_features::inspect(preparation.object_model, preparation.pages ? *preparation.pages : no_pages, limits);
     if (!document_features) return std::move(document_features).error();
     inspected.inspections.document_features = std::move(document_features).value();
+    auto streams = stream_safety::inspect(preparation.object_model, limits, bytes, syntax);
+    if (!streams) return std::move(streams).error();
+    inspected.inspections.stream_safety = std::move(streams).value();
     inspected.inspections.syntax = std::move(syntax);
     return inspected;
 }
