@@ -55,7 +55,8 @@ def _dask_address(text):
 
 def _parser():
     parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles.")
-    parser.add_argument("files", nargs="+", metavar="FILE", help="a PDF file, or a directory searched for PDF files")
+    parser.add_argument("files", nargs="+", metavar="FILE",
+                        help="a PDF file, or a directory searched for PDF files")
     parser.add_argument("--profile", choices=list(PROFILES),
                         help="the profile to validate against (default: the one each document declares)")
     parser.add_argument("--json", action="store_true", help="print one JSON line per file")
@@ -63,7 +64,8 @@ def _parser():
                         help="files validated at the same time (default: the number of processors)")
 
     inputs = parser.add_argument_group("directories")
-    inputs.add_argument("-r", "--recursive", action="store_true", help="search directories and all their subdirectories")
+    inputs.add_argument("-r", "--recursive", action="store_true",
+                        help="search directories and all their subdirectories")
     inputs.add_argument("--include", action="append", metavar="PATTERN",
                         help="validate the files of directories whose names match PATTERN, ignoring case; "
                              "may be repeated (default: *.pdf)")
@@ -96,13 +98,15 @@ def _parse(argv):
 @contextlib.contextmanager
 def _outcomes(paths, task, arguments):
     """(index, outcome) pairs for the paths, validated where the arguments say."""
-    if arguments.dask:
+    if not paths:  # e.g. everything done already: no cluster to start
+        yield iter(())
+    elif arguments.dask:
         with connected(arguments.dask) as client, contextlib.closing(
                 run_on_dask(client, paths, task, arguments.batch_size)) as outcomes:
             yield outcomes
     else:
         jobs = arguments.jobs or os.cpu_count() or 1
-        with contextlib.closing(run_in_threads(paths, task, min(jobs, max(len(paths), 1)))) as outcomes:
+        with contextlib.closing(run_in_threads(paths, task, min(jobs, len(paths)))) as outcomes:
             yield outcomes
 
 

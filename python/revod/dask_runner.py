@@ -44,8 +44,9 @@ def connected(address):
         import dask
         import distributed
     except (ImportError, SyntaxError) as error:
-        raise ClusterError(f"--dask needs the Python package distributed (Debian: python3-distributed), which "
-                           f"this interpreter cannot import ({error}); ./revod runs --dask under CPython") from None
+        raise ClusterError(f"--dask needs the Python package distributed (Debian: python3-distributed), "
+                           f"which this interpreter cannot import ({error}); ./revod runs --dask under "
+                           f"CPython") from None
     workers = local_worker_count(address)
     with contextlib.ExitStack() as stack:
         if workers:

@@ -14,13 +14,13 @@ def collect_inputs(arguments, report_problem, *, recursive=False, patterns=DEFAU
     argument stays as it is, so that a missing file is reported by the validator itself.
     report_problem(text) is told about directories that cannot be read or hold no match."""
     wanted = [pattern.lower() for pattern in patterns]
+    described = "PDF files" if tuple(patterns) == DEFAULT_PATTERNS else "files matching " + " ".join(patterns)
     files = []
     for argument in arguments:
         if os.path.isdir(argument):
             found = _matching_files(argument, recursive, wanted, report_problem)
             if not found:
-                kind = "PDF files" if tuple(patterns) == DEFAULT_PATTERNS else f"files matching {' '.join(patterns)}"
-                report_problem(f"{argument}: no {kind} found")
+                report_problem(f"{argument}: no {described} found")
             files.extend(found)
         else:
             files.append(argument)

@@ -37,7 +37,8 @@ class JsonLinesOutput:
                 self._length = self._read_records(on_earlier_record)
                 os.ftruncate(self._fd, self._length)  # drops a line cut off by a killed run
             elif os.fstat(self._fd).st_size > 0:
-                raise OutputError(f"{path}: already holds results; continue them with --resume, or remove the file")
+                raise OutputError(f"{path}: already holds results; continue them with --resume, "
+                                  "or remove the file")
             else:
                 self._length = 0
         except BaseException:

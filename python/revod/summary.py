@@ -38,8 +38,9 @@ class Summary:
         files = sum(self._exit_codes.values())
         validated = files - self.earlier
         rate = f"{validated / seconds:.1f}" if seconds > 0 else "-"
+        earlier = f" ({self.earlier} already in {self._output_name})" if self.earlier else ""
         lines = [
-            f"Files:          {files}" + (f" ({self.earlier} already in {self._output_name})" if self.earlier else ""),
+            f"Files:          {files}{earlier}",
             f"Compliant:      {self._exit_codes[0]}",
             f"Not compliant:  {self._exit_codes[2]}",
             f"Errors:         {self._exit_codes[EXIT_ERROR]}",

@@ -21,7 +21,7 @@ def run_in_threads(paths, task, jobs):
             if not running:
                 return
             done, _ = concurrent.futures.wait(running, return_when=concurrent.futures.FIRST_COMPLETED)
-            for future in done:
+            for future in sorted(done, key=running.get):  # in input order when several are done
                 yield running.pop(future), future.result()
     finally:
         # On an interrupt or a closed stdout, files not yet started are dropped.

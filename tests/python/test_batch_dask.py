@@ -6,6 +6,7 @@ import os
 import pytest
 
 from pdf_builder import minimal_document
+from revod.dask_runner import WORKER_DIED
 from revod_command import read_records, revod, verdicts
 
 try:
@@ -35,8 +36,8 @@ def run(tmp_path, inputs, name, *arguments, env=None):
 
 
 def test_same_verdicts_in_threads_and_on_dask(tmp_path, inputs):
-    runs = {name: run(tmp_path, inputs, name, *arguments)
-            for name, arguments in [("one", ["--jobs", "1"]), ("two", ["--jobs", "2"]), ("dask", ["--dask", "local:2"])]}
+    ways = {"one": ["--jobs", "1"], "two": ["--jobs", "2"], "dask": ["--dask", "local:2"]}
+    runs = {name: run(tmp_path, inputs, name, *arguments) for name, arguments in ways.items()}
     assert {name: result.returncode for name, (result, _) in runs.items()} == {"one": 1, "two": 1, "dask": 1}
     assert len(runs["one"][1]) == len(NAMES) + 2
     assert verdicts(runs["dask"][1]) == verdicts(runs["two"][1]) == verdicts(runs["one"][1])
@@ -57,5 +58,5 @@ def test_dying_workers_lose_no_file(tmp_path, inputs):
     by_file = {record["file"]: record for record in records}
     assert len(records) == len(by_file) == len(expected)
     died = by_file.pop(str(inputs / "f4.pdf"))
-    assert died["validation_error"] == "a Dask worker died twice while validating this file (killed, or crashed on the file)"
+    assert died["validation_error"] == WORKER_DIED
     assert verdicts(by_file.values()) == verdicts(record for record in expected if record["file"] != died["file"])
