@@ -12,6 +12,7 @@ the run goes on.
 import collections
 import contextlib
 import logging
+import signal
 
 from revod.dask_task import validate_batch
 from revod.validation import EXIT_ERROR, Outcome
@@ -54,9 +55,9 @@ def connected(address):
             stack.enter_context(dask.config.set({"distributed.scheduler.allowed-failures": 0}))
             # No worker extensions: none is used, and the shuffle extension fails an assertion,
             # printing a traceback, when a worker that its nanny restarted is closed.
-            cluster = stack.enter_context(distributed.LocalCluster(
+            cluster = stack.enter_context(_without_interrupts(lambda: distributed.LocalCluster(
                 n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=None,
-                silence_logs=logging.ERROR, extensions={}))
+                silence_logs=logging.ERROR, extensions={})))
             client = stack.enter_context(distributed.Client(cluster))
         else:
             try:
@@ -68,6 +69,16 @@ def connected(address):
         except TimeoutError:
             raise ClusterError(f"the Dask scheduler at {address} has no workers") from None
         yield client
+
+
+def _without_interrupts(start):
+    """start(), with Ctrl-C ignored by the processes it starts: they inherit that, and this
+    process, which receives Ctrl-C as they do, stops them."""
+    previous = signal.signal(signal.SIGINT, signal.SIG_IGN)
+    try:
+        return start()
+    finally:
+        signal.signal(signal.SIGINT, previous)
 
 
 def run_on_dask(client, paths, task, batch_size=None):
