@@ -1,5 +1,6 @@
 """revod FILE... [--profile NAME] [--json] [--jobs N] [--recursive] [--include PATTERN]
                 [--output FILE.jsonl [--resume]] [--dask ADDRESS [--batch-size N]]
+   revod --list-rules [--profile NAME]
 
 Validates PDF files and prints a text report per file, or one JSON line per file with
 --json; with --output, writes one JSON record per file to a JSON Lines file as each file is
@@ -20,6 +21,7 @@ from revod.jsonl_output import JsonLinesOutput, OutputError
 from revod.progress import Progress
 from revod.records import path_key, record_line
 from revod.report_printer import ReportPrinter
+from revod.rule_list import rule_lines
 from revod.summary import EXIT_ERROR, Summary, worst_exit_code
 from revod.thread_runner import run_in_threads
 from revod.validation import PROFILES, Task
@@ -55,11 +57,14 @@ def _dask_address(text):
 
 def _parser():
     parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles.")
-    parser.add_argument("files", nargs="+", metavar="FILE",
+    parser.add_argument("files", nargs="*", metavar="FILE",
                         help="a PDF file, or a directory searched for PDF files")
     parser.add_argument("--profile", choices=list(PROFILES),
                         help="the profile to validate against (default: the one each document declares)")
     parser.add_argument("--json", action="store_true", help="print one JSON line per file")
+    parser.add_argument("--list-rules", action="store_true",
+                        help="list the rules the profile (default: every profile) can report, with category, "
+                             "source file and message, and exit")
     parser.add_argument("--jobs", type=_positive_integer, metavar="N",
                         help="files validated at the same time (default: the number of processors)")
 
@@ -86,6 +91,12 @@ def _parser():
 
 def _parse(argv):
     arguments = _parser().parse_args(argv)
+    if arguments.list_rules:
+        if arguments.files:
+            raise UsageError("--list-rules takes no files")
+        return arguments
+    if not arguments.files:
+        raise UsageError("the following arguments are required: FILE")
     if arguments.resume and not arguments.output:
         raise UsageError("--resume continues an --output file; name it")
     if arguments.dask and arguments.jobs:
@@ -162,9 +173,12 @@ def main(argv=None):
         problems.append(text)
         print(text, file=sys.stderr, flush=True)
 
-    files = collect_inputs(arguments.files, report_problem, recursive=arguments.recursive,
-                          patterns=arguments.include or DEFAULT_PATTERNS)
     try:
+        if arguments.list_rules:
+            print("\n".join(rule_lines([arguments.profile] if arguments.profile else list(PROFILES))))
+            return 0
+        files = collect_inputs(arguments.files, report_problem, recursive=arguments.recursive,
+                              patterns=arguments.include or DEFAULT_PATTERNS)
         codes = (_write_records if arguments.output else _print_reports)(files, arguments)
     except KeyboardInterrupt:
         return EXIT_INTERRUPTED

@@ -41,12 +41,30 @@ def test_missing_file_is_reported_on_stderr():
     (["--dask", "local:2", "--jobs", "2", "x.pdf"], "--jobs does not apply with --dask"),
     (["--batch-size", "2", "x.pdf"], "--batch-size applies only with --dask"),
     (["--batch-size", "0", "--dask", "local:2", "x.pdf"], "expected a positive integer"),
+    (["--list-rules", "x.pdf"], "--list-rules takes no files"),
 ])
 def test_usage_errors_exit_with_one(arguments, message):
     # Never 2: that would read as "not compliant".
     result = revod(*arguments)
     assert (result.returncode, result.stdout) == (1, "")
     assert message in result.stderr
+
+
+def test_list_rules_names_each_rule_with_its_file():
+    result = revod("--list-rules", "--profile", "2b")
+    assert result.returncode == 0
+    rows = {line.split("\t")[0]: line.split("\t")[1:] for line in result.stdout.splitlines()}
+    assert rows["PDFA2B-STREAM-LENGTH-001"] == [
+        "CONFORMANCE", "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp",
+        "a stream /Length does not match its raw content length"]
+    assert all(rule_id.startswith("PDFA2B-") for rule_id in rows)
+
+
+def test_list_rules_of_every_profile_under_headings():
+    lines = revod("--list-rules").stdout.splitlines()
+    headings = [line for line in lines if line.startswith("# ")]
+    assert headings == ["# 1b", "# 1a", "# 2b", "# 2a", "# 2u", "# 3b", "# 3a", "# 3u", "# ua1"]
+    assert "PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001\tCONFORMANCE" in "\n".join(lines[lines.index("# ua1"):])
 
 
 def test_directory_without_pdf_files(tmp_path):
