@@ -4,6 +4,7 @@
 
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
+#include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/encryption_rule.hpp"
@@ -11,15 +12,9 @@
 namespace zezav_ivoridovid {
 namespace {
 
-bool has_schema_findings(const XmpMetadata& xmp) {
-    return !xmp.extension_schema_issues.empty() || !xmp.undefined_predefined_properties.empty() ||
-           !xmp.predefined_value_type_mismatches.empty() || !xmp.undefined_extension_properties.empty() ||
-           !xmp.extension_value_type_mismatches.empty();
-}
-
 // The cheap rules of the PDF/A path, run as they are; any failure decides non-compliance.
 bool pdfa_preflight(ValidationProfile profile, const PdfDocument& document, const HeaderSummary& header) {
-    if (!document.xmp || has_schema_findings(*document.xmp)) return false;
+    if (!document.xmp) return false;
     std::vector<ValidationFailure> failures;
     validate_encryption(document, failures);
     validate_header(profile, header, failures);
@@ -30,6 +25,7 @@ bool pdfa_preflight(ValidationProfile profile, const PdfDocument& document, cons
     validate_metadata_filter(document, failures);
     validate_xmp_parse_rule(document, failures);
     validate_xmp_packet_rules(profile, document, failures);
+    validate_xmp_schema_rules(profile, document, failures);
     validate_pdfa_identification_prefixes(profile, document, failures);
     validate_identification_schema(document, failures);
     require_single_declared_value(document, profile, failures);

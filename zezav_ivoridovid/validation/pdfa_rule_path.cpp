@@ -15,6 +15,7 @@
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
+#include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 #include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
@@ -49,7 +50,7 @@ void metadata_filter_group(const RuleInputs& in, Failures& out) { validate_metad
 void xmp_parse_group(const RuleInputs& in, Failures& out) { validate_xmp_parse_rule(in.document, out); }
 void xmp_schema_group(const RuleInputs& in, Failures& out) {
     validate_xmp_packet_rules(in.profile, in.document, out);
-    // The predefined and extension schema rules join here once the packet's schemas are inspected.
+    validate_xmp_schema_rules(in.profile, in.document, out);
     validate_pdfa_identification_prefixes(in.profile, in.document, out);
 }
 void identification_schema_group(const RuleInputs& in, Failures& out) { validate_identification_schema(in.document, out); }
