@@ -54,17 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(all_braced(metadata.undefined_predefined_properties) && all_braced(metadata.predefined_value_type_mismatches));
     require(all_braced(metadata.undefined_extension_properties) && all_braced(metadata.extension_value_type_mismatches));
 
-    PdfDocument document;
+    DocumentFacts document;
     document.xmp = std::move(parsed).value();
-    std::vector<ValidationFailure> failures;
+    const InspectionSummary inspections;
+    std::size_t failure_count = 0;
     for (const ValidationProfile profile : {ValidationProfile::PdfA1b, ValidationProfile::PdfA2b}) {
-        validate_xmp_schema_rules(profile, document, failures);
-        validate_pdfa_identification_prefixes(profile, document, failures);
+        Failures failures(profile);
+        const RuleInputs inputs{document, inspections, profile, std::nullopt};
+        validate_xmp_schema_rules(inputs, failures);
+        validate_pdfa_identification_prefixes(inputs, failures);
+        failure_count += failures.size();
     }
     const XmpMetadata& xmp = *document.xmp;
     const std::size_t listed = !xmp.undefined_predefined_properties.empty() + !xmp.predefined_value_type_mismatches.empty() +
                                !xmp.undefined_extension_properties.empty() + !xmp.extension_value_type_mismatches.empty() +
                                xmp.extension_schema_issues.size();
-    require(failures.size() >= 2 * listed);
+    require(failure_count >= 2 * listed);
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/cpp/support/rule_run.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -14,12 +16,11 @@ ValidationFailure metadata_failure(std::string rule_id, std::string message) {
 }
 
 std::vector<ValidationFailure> schema_failures(ValidationProfile profile, std::optional<XmpMetadata> xmp) {
-    PdfDocument document;
-    document.metadata_id = metadata_id;
-    document.xmp = std::move(xmp);
-    std::vector<ValidationFailure> failures;
-    validate_xmp_schema_rules(profile, document, failures);
-    return failures;
+    RuleRun run;
+    run.document.metadata_id = metadata_id;
+    run.document.xmp = std::move(xmp);
+    run.profile = profile;
+    return run(validate_xmp_schema_rules);
 }
 
 XmpMetadata with_undefined(std::set<std::string> predefined, std::set<std::string> extension) {
