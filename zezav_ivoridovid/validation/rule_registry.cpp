@@ -32,6 +32,13 @@ constexpr RuleArea areas[] = {
     stream_safety_rules::area,
 };
 
+// The file of a table relative to the checkout, however the compiler was handed the path
+// (absolute, or relative to a build folder when a compiler cache rewrites it).
+std::string_view checkout_path(std::string_view file) {
+    const auto library = file.rfind("zezav_ivoridovid/");
+    return library == std::string_view::npos ? file : file.substr(library);
+}
+
 }  // namespace
 
 std::span<const RuleArea> rule_areas() { return areas; }
@@ -40,7 +47,8 @@ std::vector<ListedRule> rules_of_profile(ValidationProfile profile) {
     std::vector<ListedRule> listed;
     for (const RuleArea& area : areas) {
         for (const Rule* rule : area.rules) {
-            if (rule->profiles.contains(profile)) listed.push_back({reported_rule_id(rule->id, profile), rule, area.file});
+            if (rule->profiles.contains(profile))
+                listed.push_back({reported_rule_id(rule->id, profile), rule, checkout_path(area.file)});
         }
     }
     std::stable_sort(listed.begin(), listed.end(),
