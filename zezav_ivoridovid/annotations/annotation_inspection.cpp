@@ -32,6 +32,7 @@ constexpr int hidden_flag = 2;
 constexpr int print_flags_mask = 7;  // Invisible, Hidden, Print
 constexpr int print_only = 4;
 constexpr int no_view_flag = 32;
+constexpr std::int64_t push_button_flag = 1 << 16;  // field flag Pushbutton
 
 bool listed(std::string_view name, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -239,21 +240,38 @@ private:
                                              return name ? std::optional<std::string>(*name) : std::nullopt;
                                          });
         if (!field_type) return std::move(field_type).error();
+        const bool button = subtype == "Widget" && field_type.value() == "Btn";
+        bool push_button = false;
+        if (button) {
+            auto found = is_push_button(annotation);
+            if (!found) return std::move(found).error();
+            push_button = found.value();
+        }
         const std::optional<pdf_reader::Object>& value = normal.value();
-        if (subtype == "Widget" && field_type.value() == "Btn") {
-            bool states = false;
-            if (value && value->is_dictionary()) {
-                auto found = contains_appearance_stream(document_, *value->as_dictionary(), limits_);
-                if (!found) return std::move(found).error();
-                states = found.value();
-            }
+        const bool stream = value && value->is_stream();
+        bool states = false;
+        if (button && value && value->is_dictionary()) {
+            auto found = contains_appearance_stream(document_, *value->as_dictionary(), limits_);
+            if (!found) return std::move(found).error();
+            states = found.value();
+        }
+        if (button && !push_button) {
             if (!states)
                 add(summary_.button_appearance,
                     "is a button Widget whose normal appearance is not a nonempty subdictionary");
-        } else if (!value || !value->is_stream()) {
+        } else if (!stream && !states) {
             add(summary_.normal_appearance, "has a normal appearance that is not a stream");
         }
         return std::nullopt;
+    }
+
+    // A push button has one appearance rather than on and off states: its normal appearance may
+    // be a stream as well as a state subdictionary.
+    Result<bool, PdfError> is_push_button(const pdf_reader::Dictionary& widget) {
+        auto flags = walk_inherited(document_, widget, "Ff", limits_.max_reference_depth,
+                                    [](const pdf_reader::Object& value) { return value.as_integer(); });
+        if (!flags) return std::move(flags).error();
+        return flags.value() && (*flags.value() & push_button_flag) != 0;
     }
 
     const pdf_reader::Document& document_;
