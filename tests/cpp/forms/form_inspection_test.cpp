@@ -19,7 +19,8 @@ using Objects = std::map<std::uint32_t, std::string>;
 AnnotatedPdf form(const std::string& widget_entries, const std::string& acro_form_entries = "",
                   const Objects& more = {}) {
     AnnotatedPdf pdf;
-    pdf.catalog_entries = "/Lang (en) /StructTreeRoot 21 0 R /AcroForm << /Fields [12 0 R] " + acro_form_entries + " >>";
+    pdf.catalog_entries =
+        "/Lang (en) /StructTreeRoot 21 0 R /AcroForm << /Fields [12 0 R] " + acro_form_entries + " >>";
     pdf.object(10, "<< /Type /Annot /Subtype /Widget /Rect [10 10 20 20] /F 4 /Parent 12 0 R /StructParent 0 " +
                        widget_entries + " >>")
         .object(11, testing::stream_body("/Type /XObject /Subtype /Form /BBox [0 0 10 10]", ""))
@@ -102,15 +103,16 @@ TEST(FormInspection, Widgets) {
         {"/AP a stream", form("/AP 11 0 R"), {no_appearance}},
         {"tagged as Span", form(with_appearance, "", {{20, "<< /S /Span >>"}}), {not_form}},
         {"no /TU, no /Alt", form(with_appearance, "", untagged_field), {tu_alt}},
-        {"/Alt instead of /TU", form(with_appearance, "", {{12, untagged_field.at(12)}, {20, "<< /S /Form /Alt (x) >>"}}),
-         {}},
+        {"/Alt instead of /TU",
+         form(with_appearance, "", {{12, untagged_field.at(12)}, {20, "<< /S /Form /Alt (x) >>"}}), {}},
         {"/TU from the grandparent",
          form(with_appearance, "",
               {{12, "<< /FT /Tx /T (name) /Parent 13 0 R /Kids [10 0 R] >>"}, {13, "<< /T (group) /TU (Name) >>"}}),
          {}},
         {"parent without /FT: the widget's own /TU",
          form(with_appearance + " /TU (Own)", "", {{12, "<< /T (name) /Kids [10 0 R] >>"}}), {}},
-        {"parent with /FT ignores the widget's /TU", form(with_appearance + " /TU (Own)", "", untagged_field), {tu_alt}},
+        {"parent with /FT ignores the widget's /TU", form(with_appearance + " /TU (Own)", "", untagged_field),
+         {tu_alt}},
         {"hidden widget: only the appearance", form("/F 6", "", {{20, "<< /S /Span >>"}, {12, untagged_field.at(12)}}),
          {no_appearance}},
     });

@@ -52,9 +52,10 @@ Result<FormSummary, PdfError> inspect_xfa(const std::string& xfa, const std::map
     pdf.catalog_entries = "/AcroForm 30 0 R";
     pdf.object(30, "<< /Fields [] /XFA " + xfa + " >>");
     for (const auto& [number, data] : packets) pdf.object(number, testing::stream_body("", data));
-    return testing::inspect_pdf(
-        pdf, [&](const pdf_reader::Document& d, const std::vector<PageEntry>& p) { return forms::inspect(d, p, limits); },
-        limits);
+    const auto inspect = [&](const pdf_reader::Document& document, const std::vector<PageEntry>& pages) {
+        return forms::inspect(document, pages, limits);
+    };
+    return testing::inspect_pdf(pdf, inspect, limits);
 }
 
 bool dynamic(const std::string& xfa, const std::map<std::uint32_t, std::string>& packets) {
