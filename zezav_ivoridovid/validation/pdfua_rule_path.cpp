@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/annotations/annotation_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
@@ -33,6 +35,12 @@ constexpr RuleStep steps[] = {
     // table, list, heading, note, artifact and language rules; optional content and file
     // specifications; XFA and forms; annotations, links, media and page tabs; fonts.
     {validate_pdfua_structure_tree, false},
+    // Among the language rules, after the text language rule.
+    {validate_pdfua_annotation_language, false},
+    {validate_pdfua_form_field_language, false},
+    // After the language rules: dynamic XFA and the widget rules; annotations, links and page tabs.
+    {validate_pdfua_forms, false},
+    {validate_pdfua_annotations, false},
 };
 
 }  // namespace
