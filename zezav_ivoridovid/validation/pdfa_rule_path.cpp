@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
@@ -42,11 +44,13 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_structure_tree},
     {validate_output_intents},
     // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
-    // device colour spaces against the output intent; XObjects; graphics; annotations; actions;
-    // forms; document features.
+    // device colour spaces against the output intent; XObjects; graphics; annotations.
+    {validate_actions},
+    // Forms go here, one group.
+    {validate_document_features},
     // The last group, without an exit point inside it.
     {validate_unicode_names, false},
-    // validate_pdf_specifications goes here.
+    {validate_pdf_specifications, false},
     {validate_object_limits, false},
     {validate_stream_safety, false},
     // validate_font_dictionaries, then the Unicode mapping, value, PUA and .notdef rules and

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
@@ -31,8 +33,13 @@ constexpr RuleStep steps[] = {
     {validate_struct_tree_root_presence},
     // The last group, without an exit point inside it: role map and structure (below), then
     // table, list, heading, note, artifact and language rules; optional content and file
-    // specifications; XFA and forms; annotations, links, media and page tabs; fonts.
+    // specifications; XFA and forms; annotations, links and page tabs, the form reference rule,
+    // media clips; fonts.
     {validate_pdfua_structure_tree, false},
+    // Table, list, heading, note, artifact and language rules go here.
+    {validate_pdfua_document_features, false},
+    // XFA, annotation, link, form, page-tab and form-reference rules go here.
+    {validate_media_clips, false},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
@@ -28,6 +30,8 @@ constexpr RuleArea areas[] = {
     unicode_name_rules::area,
     object_limits_rules::area,
     stream_safety_rules::area,
+    action_rules::area,
+    document_feature_rules::area,
 };
 
 }  // namespace
