@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "tests/cpp/support/one_page_pdf.hpp"
-#include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
-#include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -16,31 +14,15 @@ using testing::Objects;
 using testing::one_page;
 using testing::texts;
 using testing::with;
-using List = std::vector<RuleFailure> ActionSummary::*;
 
 Result<ActionSummary, PdfError> inspect_objects(const Objects& objects, const SafetyLimits& limits = {}) {
-    const auto document = testing::load_objects(objects);
-    if (!document) return PdfError{PdfError::Parse{"test document does not load"}};
-    auto catalog = resolve_catalog(*document, limits);
-    if (!catalog) return std::move(catalog).error();
-    auto pages = collect_pages(*document, *catalog.value().dictionary(), limits);
-    if (!pages) return std::move(pages).error();
-    return actions::inspect(*document, pages.value(), limits);
+    return testing::inspect_pages<ActionSummary>(objects, limits, actions::inspect);
 }
 
-struct ListCase {
-    const char* label;
-    Objects objects;
-    List list;
-    std::vector<std::string> expected;
-};
+using ListCase = testing::ListCase<ActionSummary>;
 
 void expect_lists(const std::vector<ListCase>& cases) {
-    for (const ListCase& c : cases) {
-        const auto summary = inspect_objects(c.objects);
-        ASSERT_TRUE(summary) << c.label << ": " << summary.error().display();
-        EXPECT_EQ(texts(summary.value().*c.list), c.expected) << c.label;
-    }
+    testing::expect_lists(cases, [](const Objects& objects) { return inspect_objects(objects); });
 }
 
 // Page 1 with one annotation (object 4) whose /A is `action`.
@@ -226,24 +208,17 @@ TEST(ActionInspection, LoopsEnd) {
     });
 }
 
-std::string outline_of_siblings(std::size_t count) {
+Objects outline_of_siblings(std::size_t count) {
     Objects objects = one_page("/Outlines << /First 10 0 R >>");
     for (std::size_t i = 0; i < count; ++i) {
         const auto number = static_cast<std::uint32_t>(10 + i);
         objects[number] = i + 1 < count ? "<< /Next " + std::to_string(number + 1) + " 0 R >>" : "<< >>";
     }
-    testing::TestPdf pdf;
-    pdf.objects = objects;
-    return pdf.build();
+    return objects;
 }
 
 TEST(ActionInspection, SiblingsDoNotDeepenTheWalk) {
-    const auto document = testing::load(outline_of_siblings(300));
-    ASSERT_TRUE(document);
-    const SafetyLimits limits;
-    auto catalog = resolve_catalog(*document, limits);
-    auto pages = collect_pages(*document, *catalog.value().dictionary(), limits);
-    const auto summary = actions::inspect(*document, pages.value(), limits);
+    const auto summary = inspect_objects(outline_of_siblings(300));
     ASSERT_TRUE(summary) << summary.error().display();
     EXPECT_EQ(texts(summary.value().outline_entries),
               (std::vector<std::string>{"outline item is an outline entry @10",

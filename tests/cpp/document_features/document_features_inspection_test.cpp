@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "tests/cpp/support/one_page_pdf.hpp"
-#include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
-#include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -17,36 +15,24 @@ using testing::one_page;
 using testing::stream_body;
 using testing::texts;
 using testing::with;
-using List = std::vector<RuleFailure> DocumentFeatureSummary::*;
-
 // Embedded files are valid PDF/A when they say so.
 bool says_valid(std::string_view bytes, ValidationProfile, const SafetyLimits&, const EmbeddedPdfCheck&) {
     return bytes.find("valid PDF/A") != std::string_view::npos;
 }
 
-Result<DocumentFeatureSummary, PdfError> inspect_objects(const Objects& objects, const SafetyLimits& limits = {}) {
-    const auto document = testing::load_objects(objects);
-    if (!document) return PdfError{PdfError::Parse{"test document does not load"}};
-    auto catalog = resolve_catalog(*document, limits);
-    if (!catalog) return std::move(catalog).error();
-    auto pages = collect_pages(*document, *catalog.value().dictionary(), limits);
-    if (!pages) return std::move(pages).error();
-    return document_features::inspect(*document, pages.value(), limits, EmbeddedPdfCheck(says_valid, limits));
+Result<DocumentFeatureSummary, PdfError> inspect_objects(const Objects& objects, const SafetyLimits& limits = {},
+                                                         EmbeddedPdfCheck::Validate validate = says_valid) {
+    return testing::inspect_pages<DocumentFeatureSummary>(
+        objects, limits, [&](const pdf_reader::Document& document, const std::vector<PageEntry>& pages, const SafetyLimits&) {
+            return document_features::inspect(document, pages, limits, EmbeddedPdfCheck(validate, limits));
+        });
 }
 
-struct ListCase {
-    const char* label;
-    Objects objects;
-    List list;
-    std::vector<std::string> expected;
-};
+using ListCase = testing::ListCase<DocumentFeatureSummary>;
+using List = std::vector<RuleFailure> DocumentFeatureSummary::*;
 
 void expect_lists(const std::vector<ListCase>& cases) {
-    for (const ListCase& c : cases) {
-        const auto summary = inspect_objects(c.objects);
-        ASSERT_TRUE(summary) << c.label << ": " << summary.error().display();
-        EXPECT_EQ(texts(summary.value().*c.list), c.expected) << c.label;
-    }
+    testing::expect_lists(cases, [](const Objects& objects) { return inspect_objects(objects); });
 }
 
 TEST(DocumentFeatures, CatalogFlags) {
@@ -213,13 +199,8 @@ TEST(DocumentFeatures, OneEmbeddedStreamIsValidatedOnce) {
     const Objects objects = with(one_page(""), {{4, "<< /F (a) /UF (a) /EF << /F 6 0 R /UF 6 0 R >> >>"},
                                                 {5, "<< /F (b) /UF (b) /EF << /F 6 0 R >> >>"},
                                                 {6, pdf_file}});
-    const auto document = testing::load_objects(objects);
-    ASSERT_TRUE(document);
-    const SafetyLimits limits;
-    auto catalog = resolve_catalog(*document, limits);
-    auto pages = collect_pages(*document, *catalog.value().dictionary(), limits);
     runs = 0;
-    const auto summary = document_features::inspect(*document, pages.value(), limits, EmbeddedPdfCheck(counting, limits));
+    const auto summary = inspect_objects(objects, {}, counting);
     ASSERT_TRUE(summary);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(summary.value().embedded_file_pdfa.empty());

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/cpp/object_resolution/test_pdf.hpp"
+#include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
+#include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 #include "zezav_ivoridovid/report/failure.hpp"
 
 namespace zezav_ivoridovid::testing {
@@ -45,6 +49,37 @@ inline std::vector<std::string> texts(const std::vector<RuleFailure>& findings) 
         out.push_back(text);
     }
     return out;
+}
+
+// Loads the objects and runs `inspect`(document, pages, limits) over the catalog's pages.
+template <typename Summary, typename Inspect>
+Result<Summary, PdfError> inspect_pages(const Objects& objects, const SafetyLimits& limits, Inspect inspect) {
+    const auto document = load_objects(objects);
+    if (!document) return PdfError{PdfError::Parse{"test document does not load"}};
+    auto catalog = resolve_catalog(*document, limits);
+    if (!catalog) return std::move(catalog).error();
+    auto pages = collect_pages(*document, *catalog.value().dictionary(), limits);
+    if (!pages) return std::move(pages).error();
+    return inspect(*document, pages.value(), limits);
+}
+
+// One row of a table of inspections: the document, the list of the summary looked at and the
+// texts it must hold.
+template <typename Summary>
+struct ListCase {
+    const char* label;
+    Objects objects;
+    std::vector<RuleFailure> Summary::*list;
+    std::vector<std::string> expected;
+};
+
+template <typename Summary, typename Inspect>
+void expect_lists(const std::vector<ListCase<Summary>>& cases, Inspect inspect) {
+    for (const ListCase<Summary>& c : cases) {
+        const Result<Summary, PdfError> summary = inspect(c.objects);
+        ASSERT_TRUE(summary) << c.label << ": " << summary.error().display();
+        EXPECT_EQ(texts(summary.value().*c.list), c.expected) << c.label;
+    }
 }
 
 }  // namespace zezav_ivoridovid::testing
