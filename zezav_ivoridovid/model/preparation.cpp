@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_inspection.hpp"
 #include "zezav_ivoridovid/annotations/annotation_inspection.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
@@ -91,15 +92,18 @@ Result<SyntaxSummary, PdfError> scan_prepared_syntax(const ValidationPreparation
 
 Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
                                                                  std::string_view bytes, const SafetyLimits& limits,
-                                                                 SyntaxSummary syntax) {
+                                                                 SyntaxSummary syntax, const EmbeddedPdfCheck& embedded) {
     // The area inspections run here, in the order of InspectionSummary's fields, as each area
     // provides one; until then its summary stays empty.
     InspectedDocument inspected{std::move(preparation.document), {}};
     const std::vector<PageEntry> no_pages;
     const std::vector<PageEntry>& pages = preparation.pages ? *preparation.pages : no_pages;
-    auto document_features = document_features::inspect(preparation.object_model, pages, limits);
+    auto document_features = document_features::inspect(preparation.object_model, pages, limits, embedded);
     if (!document_features) return std::move(document_features).error();
     inspected.inspections.document_features = std::move(document_features).value();
+    auto actions = actions::inspect(preparation.object_model, pages, limits);
+    if (!actions) return std::move(actions).error();
+    inspected.inspections.actions = std::move(actions).value();
     auto forms = forms::inspect(preparation.object_model, pages, limits);
     if (!forms) return std::move(forms).error();
     inspected.inspections.forms = std::move(forms).value();
@@ -115,12 +119,14 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     return inspected;
 }
 
-Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits) {
+Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits,
+                                                                const EmbeddedPdfCheck& embedded) {
     auto preparation = prepare_for_validation(bytes, limits);
     if (!preparation) return std::move(preparation).error();
     auto syntax = scan_prepared_syntax(preparation.value(), bytes, limits);
     if (!syntax) return std::move(syntax).error();
-    return into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value());
+    return into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value(),
+                                        embedded);
 }
 
 }  // namespace zezav_ivoridovid

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
 #include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
@@ -48,12 +50,12 @@ constexpr RuleStep steps_after_encryption[] = {
     // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
     // device colour spaces against the output intent; XObjects; graphics.
     {validate_annotations},
-    // validate_actions goes here.
+    {validate_actions},
     {validate_forms},
-    // validate_document_features goes here.
+    {validate_document_features},
     // The last group, without an exit point inside it.
     {validate_unicode_names, false},
-    // validate_pdf_specifications goes here.
+    {validate_pdf_specifications, false},
     {validate_object_limits, false},
     {validate_stream_safety, false},
     // validate_font_dictionaries, then the Unicode mapping, value, PUA and .notdef rules and

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
 #include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
@@ -33,14 +35,18 @@ constexpr RuleStep steps[] = {
     {validate_struct_tree_root_presence},
     // The last group, without an exit point inside it: role map and structure (below), then
     // table, list, heading, note, artifact and language rules; optional content and file
-    // specifications; XFA and forms; annotations, links, media and page tabs; fonts.
+    // specifications; XFA and forms; annotations, links and page tabs, the form reference rule,
+    // media clips; fonts.
     {validate_pdfua_structure_tree, false},
     // Among the language rules, after the text language rule.
     {validate_pdfua_annotation_language, false},
     {validate_pdfua_form_field_language, false},
-    // After the language rules: dynamic XFA and the widget rules; annotations, links and page tabs.
+    // Optional content and file specifications.
+    {validate_pdfua_document_features, false},
+    // Dynamic XFA and the widget rules; annotations, links and page tabs; media clips.
     {validate_pdfua_forms, false},
     {validate_pdfua_annotations, false},
+    {validate_media_clips, false},
 };
 
 }  // namespace

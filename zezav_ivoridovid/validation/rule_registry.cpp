@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
 #include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
@@ -33,7 +35,9 @@ constexpr RuleArea areas[] = {
     object_limits_rules::area,
     stream_safety_rules::area,
     annotation_rules::area,
+    action_rules::area,
     form_rules::area,
+    document_feature_rules::area,
 };
 
 // The file of a table relative to the checkout, however the compiler was handed the path
