@@ -5,6 +5,7 @@
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
+#include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
 
@@ -24,7 +25,7 @@ constexpr RuleStep steps[] = {
     {validate_pdfua_encryption},
     {validate_pdfua_metadata_structure},
     {validate_pdfua_metadata_title},
-    // PDFUA1-METADATA-LANGUAGE-001 goes here.
+    {validate_pdfua_metadata_language},
     {validate_viewer_preferences},
     {validate_mark_info},
     {validate_suspects},
@@ -33,6 +34,9 @@ constexpr RuleStep steps[] = {
     // table, list, heading, note, artifact and language rules; optional content and file
     // specifications; XFA and forms; annotations, links, media and page tabs; fonts.
     {validate_pdfua_structure_tree, false},
+    {validate_pdfua_structure_elements, false},
+    // The outline language rule joins these once outlines are inspected.
+    {validate_pdfua_structure_language, false},
 };
 
 }  // namespace
