@@ -7,6 +7,7 @@
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
+#include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 #include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
@@ -30,9 +31,10 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_metadata_structure},
     {validate_metadata_filter},
     {validate_xmp_parse_rule},
-    // One group: the packet rules, the predefined and extension schema rules (once the packet's
-    // schemas are inspected), then the identification prefixes.
+    // One group: the packet rules, the predefined and extension schema rules, then the
+    // identification prefixes.
     {validate_xmp_packet_rules, false},
+    {validate_xmp_schema_rules, false},
     {validate_pdfa_identification_prefixes},
     {validate_identification_schema},
     {require_single_declared_value},

@@ -7,6 +7,7 @@
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
+#include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 #include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/reported_rule_id.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
@@ -21,6 +22,7 @@ namespace {
 constexpr RuleArea areas[] = {
     document_level_rules::area,
     xmp_packet_rules::area,
+    xmp_schema_rules::area,
     identification_rules::area,
     declared_value_rules::area,
     info_consistency_rules::area,
