@@ -337,3 +337,20 @@ TEST(StructureContentRules, LargeTableIsInspectedInBoundedTime) {
 
 }  // namespace
 }  // namespace zezav_ivoridovid
+
+namespace zezav_ivoridovid {
+namespace {
+
+TEST(StructureContentRules, SharedRowsEndTheRunAtTheObjectLimit) {
+    // 2,000 references to one row of 600 references to one cell: 1,200,000 cells to read.
+    std::string row_kids = "[", table_kids = "[";
+    for (int i = 0; i < 600; ++i) row_kids += "5 0 R ";
+    for (int i = 0; i < 2000; ++i) table_kids += "4 0 R ";
+    const auto summary = inspect_objects(
+        document("[3 0 R]", {element(3, "Table", table_kids + "]"), element(4, "TR", row_kids + "]"), element(5, "TD")}));
+    ASSERT_FALSE(summary);
+    EXPECT_EQ(summary.error().display(), "PDF contains 1000001 objects, exceeding the 1000000-object limit");
+}
+
+}  // namespace
+}  // namespace zezav_ivoridovid
