@@ -8,6 +8,7 @@
 #include "tests/cpp/structure/structure_test_pdf.hpp"
 #include "tests/cpp/support/failure_printer.hpp"
 #include "tests/cpp/support/rule_run.hpp"
+#include "zezav_ivoridovid/unicode_names/unicode_name_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -350,6 +351,26 @@ TEST(StructureContentRules, SharedRowsEndTheRunAtTheObjectLimit) {
         document("[3 0 R]", {element(3, "Table", table_kids + "]"), element(4, "TR", row_kids + "]"), element(5, "TD")}));
     ASSERT_FALSE(summary);
     EXPECT_EQ(summary.error().display(), "PDF contains 1000001 objects, exceeding the 1000000-object limit");
+}
+
+}  // namespace
+}  // namespace zezav_ivoridovid
+
+namespace zezav_ivoridovid {
+namespace {
+
+TEST(StructureContentRules, StructureTypesThatAreNotUtf8JoinTheNameRule) {
+    auto summary = inspect_objects(document("[3 0 R 4 0 R]", {element(3, "Caf#E9"), element(4, "P")}, "/RoleMap << /Caf#E9 /P >>"));
+    ASSERT_TRUE(summary);
+    RuleRun run{.profile = ValidationProfile::PdfA2b};
+    run.inspections.document_features.structure_tree = std::move(summary).value();
+    const auto failures = run(validate_unicode_names);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].rule_id, "PDFA1B-UNICODE-NAME-001");  // rewritten by the report
+    EXPECT_EQ(failures[0].message, "a structure element /S name is not valid UTF-8");
+    EXPECT_EQ(failures[0].object_id, (PdfObjectId{3, 0}));
+    run.profile = ValidationProfile::PdfA1b;
+    EXPECT_TRUE(run(validate_unicode_names).empty());
 }
 
 }  // namespace
