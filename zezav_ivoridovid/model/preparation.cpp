@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <utility>
 
+#include "zezav_ivoridovid/annotations/annotation_inspection.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
+#include "zezav_ivoridovid/forms/form_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
 #include "zezav_ivoridovid/model/metadata_facts.hpp"
@@ -94,10 +96,18 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     // provides one; until then its summary stays empty.
     InspectedDocument inspected{std::move(preparation.document), {}};
     const std::vector<PageEntry> no_pages;
-    auto document_features =
-        document_features::inspect(preparation.object_model, preparation.pages ? *preparation.pages : no_pages, limits);
+    const std::vector<PageEntry>& pages = preparation.pages ? *preparation.pages : no_pages;
+    auto document_features = document_features::inspect(preparation.object_model, pages, limits);
     if (!document_features) return std::move(document_features).error();
     inspected.inspections.document_features = std::move(document_features).value();
+    auto forms = forms::inspect(preparation.object_model, pages, limits);
+    if (!forms) return std::move(forms).error();
+    inspected.inspections.forms = std::move(forms).value();
+    auto annotations = annotations::inspect(
+        preparation.object_model, pages, inspected.inspections.document_features.structure_tree.catalog_has_lang,
+        limits);
+    if (!annotations) return std::move(annotations).error();
+    inspected.inspections.annotations = std::move(annotations).value();
     auto streams = stream_safety::inspect(preparation.object_model, limits, bytes, syntax);
     if (!streams) return std::move(streams).error();
     inspected.inspections.stream_safety = std::move(streams).value();

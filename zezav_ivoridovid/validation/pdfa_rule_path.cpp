@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/annotations/annotation_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
@@ -44,8 +46,11 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_structure_tree},
     {validate_output_intents},
     // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
-    // device colour spaces against the output intent; XObjects; graphics; annotations; actions;
-    // forms; document features.
+    // device colour spaces against the output intent; XObjects; graphics.
+    {validate_annotations},
+    // validate_actions goes here.
+    {validate_forms},
+    // validate_document_features goes here.
     // The last group, without an exit point inside it.
     {validate_unicode_names, false},
     // validate_pdf_specifications goes here.

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/annotations/annotation_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/structure/structure_content_rules.hpp"
@@ -37,6 +39,12 @@ constexpr RuleStep steps[] = {
     {validate_pdfua_structure_elements, false},
     // The outline language rule joins these once outlines are inspected.
     {validate_pdfua_structure_language, false},
+    // Among the language rules, after the text language rule.
+    {validate_pdfua_annotation_language, false},
+    {validate_pdfua_form_field_language, false},
+    // After the language rules: dynamic XFA and the widget rules; annotations, links and page tabs.
+    {validate_pdfua_forms, false},
+    {validate_pdfua_annotations, false},
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "zezav_ivoridovid/annotations/annotation_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
@@ -32,7 +34,16 @@ constexpr RuleArea areas[] = {
     unicode_name_rules::area,
     object_limits_rules::area,
     stream_safety_rules::area,
+    annotation_rules::area,
+    form_rules::area,
 };
+
+// The file of a table relative to the checkout, however the compiler was handed the path
+// (absolute, or relative to a build folder when a compiler cache rewrites it).
+std::string_view checkout_path(std::string_view file) {
+    const auto library = file.rfind("zezav_ivoridovid/");
+    return library == std::string_view::npos ? file : file.substr(library);
+}
 
 }  // namespace
 
@@ -42,7 +53,8 @@ std::vector<ListedRule> rules_of_profile(ValidationProfile profile) {
     std::vector<ListedRule> listed;
     for (const RuleArea& area : areas) {
         for (const Rule* rule : area.rules) {
-            if (rule->profiles.contains(profile)) listed.push_back({reported_rule_id(rule->id, profile), rule, area.file});
+            if (rule->profiles.contains(profile))
+                listed.push_back({reported_rule_id(rule->id, profile), rule, checkout_path(area.file)});
         }
     }
     std::stable_sort(listed.begin(), listed.end(),
