@@ -74,8 +74,8 @@ Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view 
     facts.object_count = document.size();
     facts.catalog_id = catalog.value().root_id;
     if (auto error = read_trailer_facts(document, limits, facts)) return std::move(*error);
-    if (facts.encrypted) {
-        // Encrypted documents are judged by their encryption alone.
+    if (facts.encrypted && document.decryption_error()) {
+        // Nothing but the trailer can be read from a document the reader could not decrypt.
         facts.facts_withheld = true;
         return ValidationPreparation{std::move(facts), std::move(document), std::nullopt};
     }

@@ -23,8 +23,8 @@
 namespace zezav_ivoridovid {
 namespace {
 
-// An undecryptable document is judged on the encryption rule alone, out of two checks.
-constexpr std::size_t withheld_facts_total = 2;
+// An encrypted document is judged on the encryption rule alone, out of two checks.
+constexpr std::size_t encrypted_total = 2;
 
 // The groups after the encryption rule (group 1), in their fixed order.
 constexpr RuleStep steps_after_encryption[] = {
@@ -69,9 +69,9 @@ ValidationReport validate_pdfa_path(DocumentFacts document, const InspectionSumm
     Failures failures(profile);
     const RuleInputs inputs{document, inspections, profile, pdfa_output_color_space(document.output_intents)};
     validate_encryption(inputs, failures);
-    // Without its facts an encrypted document cannot be judged further, whatever the run mode.
-    if (document.facts_withheld)
-        return finish_report(std::move(document), profile, std::move(failures).take(), withheld_facts_total);
+    // PDF/A admits no encryption: nothing further is judged, whatever the run mode.
+    if (document.encrypted)
+        return finish_report(std::move(document), profile, std::move(failures).take(), encrypted_total);
 
     if (!stop_at_first_failure || failures.empty())
         run_rule_steps(steps_after_encryption, inputs, stop_at_first_failure, failures);

@@ -9,6 +9,7 @@
 #include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
+#include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
 
@@ -28,7 +29,7 @@ constexpr RuleStep steps[] = {
     {validate_pdfua_encryption},
     {validate_pdfua_metadata_structure},
     {validate_pdfua_metadata_title},
-    // PDFUA1-METADATA-LANGUAGE-001 goes here.
+    {validate_pdfua_metadata_language},
     {validate_viewer_preferences},
     {validate_mark_info},
     {validate_suspects},
@@ -38,6 +39,9 @@ constexpr RuleStep steps[] = {
     // specifications; XFA and forms; annotations, links and page tabs, the form reference rule,
     // media clips; fonts.
     {validate_pdfua_structure_tree, false},
+    {validate_pdfua_structure_elements, false},
+    // The outline language rule joins these once outlines are inspected.
+    {validate_pdfua_structure_language, false},
     // Among the language rules, after the text language rule.
     {validate_pdfua_annotation_language, false},
     {validate_pdfua_form_field_language, false},

@@ -15,6 +15,7 @@
 #include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/reported_rule_id.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
+#include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 #include "zezav_ivoridovid/unicode_names/unicode_name_rules.hpp"
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
@@ -30,6 +31,7 @@ constexpr RuleArea areas[] = {
     declared_value_rules::area,
     info_consistency_rules::area,
     structure_tree_rules::area,
+    structure_content_rules::area,
     output_intent_rules::area,
     unicode_name_rules::area,
     object_limits_rules::area,
