@@ -1,4 +1,4 @@
-#include "zezav_ivoridovid/validation/unicode_digits.hpp"
+#include "zezav_ivoridovid/text/unicode_digits.hpp"
 
 #include <algorithm>
 #include <array>

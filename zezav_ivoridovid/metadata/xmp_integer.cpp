@@ -1,8 +1,8 @@
-#include "zezav_ivoridovid/validation/xmp_integer.hpp"
+#include "zezav_ivoridovid/metadata/xmp_integer.hpp"
 
 #include <limits>
 
-#include "zezav_ivoridovid/validation/unicode_digits.hpp"
+#include "zezav_ivoridovid/text/unicode_digits.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
