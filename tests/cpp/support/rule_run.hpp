@@ -33,4 +33,6 @@ inline std::vector<std::string> rule_ids(const std::vector<ValidationFailure>& f
     return ids;
 }
 
+inline std::vector<std::string> rule_ids(const ValidationReport& report) { return rule_ids(report.failures); }
+
 }  // namespace zezav_ivoridovid

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cpp/render/report_fixtures.hpp"
+#include "tests/cpp/report/report_fixtures.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

@@ -1,5 +1,9 @@
 #pragma once
 
+// Builds small PDF files for tests: numbered objects with exact cross-reference offsets, and
+// knobs for malformations (raw bytes, a prefix before the header, the text after %%EOF).
+
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -7,8 +11,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "pdf_reader/document/document.hpp"
 #include "zezav_ivoridovid/syntax/object_table_view.hpp"
 
 namespace zezav_ivoridovid::testing {
@@ -52,8 +59,25 @@ public:
     // `{number} 0 obj\n{body}\nendobj\n`; an integer body is known to the object table.
     TestPdf& object(std::uint32_t number, std::string_view body) {
         raw_object(number, std::to_string(number) + " 0 obj\n" + std::string(body) + "\nendobj\n");
-        const bool integer = !body.empty() && body.find_first_not_of("-0123456789") == std::string_view::npos;
-        if (integer) table_.integers[PdfObjectId{number, 0}] = std::stoll(std::string(body));
+        std::int64_t integer = 0;
+        const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), integer);
+        if (!body.empty() && error == std::errc() && end == body.data() + body.size()) {
+            table_.integers[PdfObjectId{number, 0}] = integer;
+        }
+        return *this;
+    }
+
+    // Each body as an object of its number, in ascending order.
+    TestPdf& objects(const std::map<std::uint32_t, std::string>& bodies) {
+        for (const auto& [number, body] : bodies) object(number, body);
+        return *this;
+    }
+
+    bool has_object(std::uint32_t number) const { return offsets_.contains(number); }
+
+    // The trailer entries besides /Size that build() writes.
+    TestPdf& trailer(std::string entries) {
+        trailer_ = std::move(entries);
         return *this;
     }
 
@@ -150,6 +174,12 @@ public:
         return bytes_;
     }
 
+    // The finished file with the trailer() entries, leaving this builder open for more objects.
+    std::string build() const {
+        TestPdf copy = *this;
+        return copy.finish(trailer_);
+    }
+
     const FakeObjectTable& table() const { return table_; }
     FakeObjectTable& table() { return table_; }
 
@@ -159,6 +189,19 @@ private:
     std::map<std::uint32_t, std::uint64_t> offsets_;
     std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> compressed_;  // stream and index
     FakeObjectTable table_;
+    std::string trailer_ = "/Root 1 0 R";
 };
+
+// A stream object body with /Length filled in; `entries` go into its dictionary.
+inline std::string stream_body(const std::string& entries, const std::string& data) {
+    return "<< " + entries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+// The loaded document, or nothing when the reader refuses the bytes.
+inline std::optional<pdf_reader::Document> load(const std::string& bytes) {
+    auto loaded = pdf_reader::Document::load(bytes);
+    if (auto* document = std::get_if<pdf_reader::Document>(&loaded)) return std::move(*document);
+    return std::nullopt;
+}
 
 }  // namespace zezav_ivoridovid::testing

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "tests/cpp/preparation/prepared_document.hpp"
+#include "tests/cpp/model/prepared_document.hpp"
 #include "zezav_ivoridovid/validation/pipeline.hpp"
 
 namespace zezav_ivoridovid {

@@ -77,7 +77,7 @@ TEST(DecodeAsciiHexStream, DecodesStoredDigits) {
         {"ASCIIHexDecode", "41>zz", 10, "bytes A"},
         {"ASCIIHexDecode", "", 10, "bytes "},
         {"ASCIIHexDecode", "4G", 10, "failed: invalid ASCII hexadecimal stream"},
-        {"ASCIIHexDecode", std::string("41\0", 3), 10, "failed: invalid ASCII hexadecimal stream"},
+        {"ASCIIHexDecode", std::string("4\0" "1\0", 4), 10, "bytes A"},
         {"ASCIIHexDecode", "414243", 3, "bytes ABC"},
         {"ASCIIHexDecode", "41424344", 3, "too large: decoded stream exceeds configured limit of 3 bytes"},
         {"ASCIIHexDecode", "4142434", 3, "too large: decoded stream exceeds configured limit of 3 bytes"},

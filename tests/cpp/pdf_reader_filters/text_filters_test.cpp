@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{"hex_plain", "ASCIIHexDecode", "48656c6C6F>", DecodeStatus::Ok, "Hello"},
         TextCase{"hex_whitespace", "ASCIIHexDecode", "48 65\n6c\r\n6c\t6f\f>", DecodeStatus::Ok, "Hello"},
+        TextCase{"hex_skips_nul", "ASCIIHexDecode", std::string("4\0" "1\0" "42>", 7), DecodeStatus::Ok, "AB"},
         TextCase{"hex_odd_digit_padded", "ASCIIHexDecode", "414>", DecodeStatus::Ok, "A@"},
         TextCase{"hex_without_end_marker", "ASCIIHexDecode", "4142", DecodeStatus::Ok, "AB"},
         TextCase{"hex_ignores_after_end", "ASCIIHexDecode", "41>zz", DecodeStatus::Ok, "A"},

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/cpp/preparation/prepared_document.hpp"
+#include "tests/cpp/model/prepared_document.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

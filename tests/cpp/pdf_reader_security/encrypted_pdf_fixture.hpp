@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "pdf_reader/security/standard_security_handler.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 
 // Encrypted documents made at test time by qpdf, and the few values the tests
 // read back from the raw encrypted file.
@@ -70,10 +71,6 @@ inline std::string hex_decoded(std::string_view hex) {
 // names and numbers as written, arrays and references as raw text.
 using FlatDictionary = std::map<std::string, std::string>;
 
-inline bool is_regular(char c) {
-    return std::string_view(" \t\r\n\f()<>[]{}/%").find(c) == std::string_view::npos && c != '\0';
-}
-
 inline void flatten_dictionary(std::string_view text, std::size_t& position, const std::string& prefix,
                                FlatDictionary& entries) {
     const auto skip_space = [&] {
@@ -81,7 +78,7 @@ inline void flatten_dictionary(std::string_view text, std::size_t& position, con
     };
     const auto read_regular = [&] {
         const std::size_t start = position;
-        while (position < text.size() && is_regular(text[position])) ++position;
+        while (position < text.size() && pdf_reader::is_regular(static_cast<unsigned char>(text[position]))) ++position;
         return std::string(text.substr(start, position - start));
     };
     position += 2;  // "<<"

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cpp/render/report_fixtures.hpp"
+#include "tests/cpp/report/report_fixtures.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
+using testing::checks_line;
 using testing::failure;
 using testing::report;
 
@@ -14,8 +15,8 @@ TEST(RenderText, CompliantReportHasHeaderCountsAndDocumentOnly) {
     EXPECT_EQ(render_text(report(ValidationProfile::PdfA1b)),
               "Preliminary PDF/A validation\n"
               "Profile: PDF/A-1b\n"
-              "Result: no failures in implemented checks\n"
-              "Checks: 134 passed, 0 failed, 134 total\n"
+              "Result: no failures in implemented checks\n" +
+              checks_line(ValidationProfile::PdfA1b, 0) +
               "Document: PDF 1.4, 1 page(s), 7 object(s)\n");
 }
 
@@ -27,8 +28,8 @@ TEST(RenderText, FailureLinesInReportOrderWithObjectWhenKnown) {
     EXPECT_EQ(render_text(failing),
               "Preliminary PDF/A validation\n"
               "Profile: PDF/A-2u\n"
-              "Result: failed\n"
-              "Checks: 144 passed, 2 failed, 146 total\n"
+              "Result: failed\n" +
+              checks_line(ValidationProfile::PdfA2u, 2) +
               "Document: PDF 1.4, 1 page(s), 7 object(s)\n"
               "[PDFA2U-FONT-001] Conformance: font /F1 is not embedded (object 12 0)\n"
               "[PDFA2U-XMP-001] Metadata: say \"hi\"\\\n");
@@ -37,7 +38,7 @@ TEST(RenderText, FailureLinesInReportOrderWithObjectWhenKnown) {
 TEST(RenderText, UniversalAccessibilityKeepsTheSameFirstLine) {
     const std::string text = render_text(report(ValidationProfile::PdfUa1));
     EXPECT_TRUE(text.starts_with("Preliminary PDF/A validation\nProfile: PDF/UA-1\n"));
-    EXPECT_NE(text.find("Checks: 91 passed, 0 failed, 91 total\n"), std::string::npos);
+    EXPECT_NE(text.find(checks_line(ValidationProfile::PdfUa1, 0)), std::string::npos);
 }
 
 TEST(RenderText, NoDocumentLineWithoutDocumentAndLargestObjectIds) {
@@ -47,8 +48,8 @@ TEST(RenderText, NoDocumentLineWithoutDocumentAndLargestObjectIds) {
     EXPECT_EQ(render_text(bare),
               "Preliminary PDF/A validation\n"
               "Profile: PDF/A-1a\n"
-              "Result: failed\n"
-              "Checks: 139 passed, 1 failed, 140 total\n"
+              "Result: failed\n" +
+              checks_line(ValidationProfile::PdfA1a, 1) +
               "[PDFA1A-X-001] Parser: m (object 4294967295 65535)\n");
 }
 

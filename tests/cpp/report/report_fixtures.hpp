@@ -37,4 +37,11 @@ inline ValidationReport report(ValidationProfile profile, std::vector<Validation
     return result;
 }
 
+// The counts line of a report of `profile` with `failed` failures.
+inline std::string checks_line(ValidationProfile profile, unsigned failed) {
+    const unsigned total = implemented_check_count(profile);
+    return "Checks: " + std::to_string(total - failed) + " passed, " + std::to_string(failed) + " failed, " +
+           std::to_string(total) + " total\n";
+}
+
 }  // namespace zezav_ivoridovid::testing

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cpp/preparation/prepared_document.hpp"
+#include "tests/cpp/model/prepared_document.hpp"
 #include "zezav_ivoridovid/model/object_string.hpp"
 
 namespace zezav_ivoridovid {
@@ -18,7 +18,7 @@ Result<ValidationPreparation, PdfError> prepare(const TestPdf& pdf, const Safety
 
 TEST(PrepareForValidation, FactsOfASmallValidFile) {
     TestPdf pdf = one_page_pdf();
-    pdf.trailer = "/Root 1 0 R /ID [<01> (two)]";
+    pdf.trailer("/Root 1 0 R /ID [<01> (two)]");
     const auto prepared = prepare(pdf);
     ASSERT_TRUE(prepared) << prepared.error().display();
     const DocumentFacts& facts = prepared.value().document;
@@ -41,7 +41,7 @@ TEST(PrepareForValidation, FactsOfASmallValidFile) {
 TEST(PrepareForValidation, NamesBecomeText) {
     TestPdf pdf = one_page_pdf();
     pdf.object(1, "<< /Type /Catalog /Pages 2 0 R /OutputIntents [<< /S /GTS#FF >>] >>");
-    pdf.trailer = "/Root 1 0 R /Odd#E9 true";
+    pdf.trailer("/Root 1 0 R /Odd#E9 true");
     const auto prepared = prepare(pdf);
     ASSERT_TRUE(prepared) << prepared.error().display();
     EXPECT_EQ(prepared.value().document.trailer_keys, (std::vector<std::string>{"Odd\xEF\xBF\xBD", "Root", "Size"}));
@@ -62,7 +62,7 @@ TEST(PrepareForValidation, TrailerIdNeedsExactlyTwoStrings) {
     for (const auto& [entry, present] : cases) {
         TestPdf pdf = one_page_pdf();
         pdf.object(4, "(x)").object(5, "[<01> <02>]");
-        pdf.trailer = "/Root 1 0 R " + entry;
+        pdf.trailer("/Root 1 0 R " + entry);
         const auto prepared = prepare(pdf);
         ASSERT_TRUE(prepared) << entry;
         EXPECT_EQ(prepared.value().document.trailer_id.has_value(), present) << entry;
@@ -87,7 +87,7 @@ TEST(PrepareForValidation, EncryptionWithholdsTheContentFacts) {
         pdf.object(4, "<< /Title (T) >>")
             .object(6, "<< /Filter /Standard /V 1 /R 2 /P -44 >>")
             .object(7, "[ ]");
-        pdf.trailer = "/Root 1 0 R /Info 4 0 R " + c.entry;
+        pdf.trailer("/Root 1 0 R /Info 4 0 R " + c.entry);
         const auto prepared = prepare(pdf);
         ASSERT_TRUE(prepared) << c.entry << ": " << prepared.error().display();
         const DocumentFacts& facts = prepared.value().document;
@@ -110,7 +110,7 @@ TEST(PrepareForValidation, InfoValuesAsText) {
                "<< /Title (Caf\\351 \\200) /Author <FEFF00410042> /Subject 5 0 R /Keywords 9 0 R /Creator 1.5"
                " /Producer /Name /CreationDate true /Trapped null /Custom (ignored) >>")
         .object(5, "(indirect)");
-    pdf.trailer = "/Root 1 0 R /Info 4 0 R";
+    pdf.trailer("/Root 1 0 R /Info 4 0 R");
     const auto prepared = prepare(pdf);
     ASSERT_TRUE(prepared) << prepared.error().display();
     const std::map<std::string, std::string> expected = {
@@ -159,7 +159,7 @@ TEST(PrepareForValidation, ErrorsThatEndTheRun) {
 TEST(PrepareForValidation, CatalogThatDoesNotResolveIsAFact) {
     for (const std::string root : {"/Root << /Type /Catalog /Pages 2 0 R >>", "/Root 9 0 R", "/Root 2 0 R"}) {
         TestPdf pdf = testing::one_page_pdf();
-        pdf.trailer = root;
+        pdf.trailer(root);
         const auto prepared = prepare_for_validation(pdf.build(), {});
         ASSERT_TRUE(prepared) << root;
         EXPECT_FALSE(prepared.value().document.catalog_resolved) << root;
@@ -171,7 +171,7 @@ TEST(PrepareForValidation, CatalogThatDoesNotResolveIsAFact) {
 TEST(PrepareForValidation, RepairedCopyIsLoaded) {
     TestPdf pdf = testing::one_page_pdf();
     pdf.object(4, "<< /Title <4G41> >>");
-    pdf.trailer = "/Root 1 0 R /Info 4 0 R";
+    pdf.trailer("/Root 1 0 R /Info 4 0 R");
     const auto prepared = prepare_for_validation(pdf.build(), {});
     ASSERT_TRUE(prepared) << prepared.error().display();
     EXPECT_EQ(prepared.value().document.info.at("Title"), "@A");

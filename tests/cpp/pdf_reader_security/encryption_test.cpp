@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "pdf_reader/document/document.hpp"
-#include "tests/cpp/reader/pdf_builder.hpp"
+#include "tests/cpp/support/pdf_builder.hpp"
 
 namespace pdf_reader {
 namespace {
