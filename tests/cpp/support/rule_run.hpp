@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "zezav_ivoridovid/report/report.hpp"
 #include "zezav_ivoridovid/rules/rule_inputs.hpp"
 
 namespace zezav_ivoridovid {
