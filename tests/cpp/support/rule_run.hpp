@@ -12,10 +12,11 @@ namespace zezav_ivoridovid {
 
 // The facts one rule function reads, and a run of it under `profile`.
 struct RuleRun {
-    DocumentFacts document;
-    InspectionSummary inspections;
+    // Initialised members, so that designated initialisers may leave any of them out.
+    DocumentFacts document{};
+    InspectionSummary inspections{};
     ValidationProfile profile = ValidationProfile::PdfA1b;
-    std::optional<std::string> output_color_space;
+    std::optional<std::string> output_color_space{};
 
     std::vector<ValidationFailure> operator()(RuleGroup rule) const { return run({rule}); }
 
