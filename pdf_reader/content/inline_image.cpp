@@ -47,15 +47,10 @@ std::optional<std::uint64_t> unfiltered_size(const Dictionary& dictionary) {
     return row * static_cast<std::uint64_t>(*height);
 }
 
-bool ends_token(std::string_view bytes, std::size_t position) {
-    return position >= bytes.size() || is_white_space(static_cast<unsigned char>(bytes[position])) ||
-           is_delimiter(static_cast<unsigned char>(bytes[position]));
-}
-
 // Position of the EI that ends data starting at `start`: white space before it, a token end after.
 std::optional<std::size_t> find_end_marker(std::string_view bytes, std::size_t start) {
     for (auto found = bytes.find("EI", start); found != std::string_view::npos; found = bytes.find("EI", found + 1)) {
-        if (found > 0 && is_white_space(static_cast<unsigned char>(bytes[found - 1])) && ends_token(bytes, found + 2)) {
+        if (found > 0 && is_white_space(static_cast<unsigned char>(bytes[found - 1])) && is_token_boundary(bytes, found + 2)) {
             return found;
         }
     }
@@ -90,7 +85,7 @@ ContentOperation read_inline_image(Lexer& lexer, std::size_t max_depth) {
     if (size && *size <= bytes.size() - start) {
         std::size_t after = start + static_cast<std::size_t>(*size);
         while (after < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[after]))) ++after;
-        if (bytes.substr(after, 2) == "EI" && ends_token(bytes, after + 2)) {
+        if (bytes.substr(after, 2) == "EI" && is_token_boundary(bytes, after + 2)) {
             data_end = start + static_cast<std::size_t>(*size);
             resume = after + 2;
             marker = after;

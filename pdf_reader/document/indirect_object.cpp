@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pdf_reader/syntax/bytes.hpp"
+#include "pdf_reader/syntax/keywords.hpp"
 #include "pdf_reader/syntax/lexer.hpp"
 #include "pdf_reader/syntax/object_parser.hpp"
 
@@ -29,11 +30,8 @@ bool endstream_follows(std::string_view bytes, std::size_t position) {
 std::variant<IndirectObject, std::string> read_stream(IndirectObject header, Dictionary dictionary,
                                                       std::string_view bytes, std::size_t keyword_end,
                                                       const IndirectObjectContext& context) {
-    std::size_t data_start = keyword_end;
-    // Tolerate spaces between the keyword and its end-of-line marker.
-    std::size_t after_spaces = data_start;
-    while (after_spaces < bytes.size() && (bytes[after_spaces] == ' ' || bytes[after_spaces] == '\t')) ++after_spaces;
-    if (eol_length_at(bytes, after_spaces) > 0) data_start = after_spaces + eol_length_at(bytes, after_spaces);
+    // Tolerate spaces between the keyword and its end-of-line marker, and data right after the keyword.
+    const std::size_t data_start = stream_data_start(bytes, keyword_end).value_or(keyword_end);
 
     std::size_t data_end = 0;
     const auto length = declared_length(dictionary, context);

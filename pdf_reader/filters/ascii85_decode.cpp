@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "pdf_reader/filters/capped_output.hpp"
-#include "pdf_reader/filters/pdf_whitespace.hpp"
 #include "pdf_reader/filters/step_outcome.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 
 namespace pdf_reader {
 namespace {
@@ -28,7 +28,7 @@ DecodeOutcome decode_ascii85(std::string_view input, std::size_t cap) {
     for (const char character : input) {
         const auto byte = static_cast<unsigned char>(character);
         if (byte == '~') break;
-        if (is_pdf_whitespace(byte)) continue;
+        if (is_white_space(byte)) continue;
         if (byte == 'z') {
             if (digits != 0) return decode_failed(filter_name, "'z' inside a group");
             if (!output.append_repeated('\0', 4)) return decode_too_large(filter_name, cap);

@@ -1,20 +1,13 @@
 #include "pdf_reader/filters/ascii_hex_decode.hpp"
 
 #include "pdf_reader/filters/capped_output.hpp"
-#include "pdf_reader/filters/pdf_whitespace.hpp"
 #include "pdf_reader/filters/step_outcome.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 
 namespace pdf_reader {
 namespace {
 
 constexpr std::string_view filter_name = "ASCIIHexDecode";
-
-int hex_digit_value(unsigned char byte) {
-    if (byte >= '0' && byte <= '9') return byte - '0';
-    if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
-    if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -24,8 +17,8 @@ DecodeOutcome decode_ascii_hex(std::string_view input, std::size_t cap) {
     for (const char character : input) {
         const auto byte = static_cast<unsigned char>(character);
         if (byte == '>') break;
-        if (is_pdf_whitespace(byte)) continue;
-        const int value = hex_digit_value(byte);
+        if (is_white_space(byte)) continue;
+        const int value = hex_value(byte);
         if (value < 0) return decode_failed(filter_name, "invalid character in hexadecimal data");
         if (high_nibble < 0) {
             high_nibble = value;

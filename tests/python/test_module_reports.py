@@ -6,7 +6,7 @@ import pytest
 
 import _revod
 from _revod import FailureCategory, ValidationProfile
-from conftest import SHARED_DIR
+from conftest import SHARED_DIR, check_total
 from pdf_builder import PdfBuilder, minimal_document
 
 
@@ -58,7 +58,7 @@ def test_report_from_bytes():
     assert type(report) is _revod.ValidationReport
     assert report.profile is ValidationProfile.PDF_A_1B
     assert (report.document.version, report.document.page_count, report.document.encrypted) == ("1.4", 1, False)
-    check_renderings(report, "PDF/A-1b", "PdfA1b", 134)
+    check_renderings(report, "PDF/A-1b", "PdfA1b", check_total(ValidationProfile.PDF_A_1B))
     members = json_members(report.to_json())
     errors = [f for f in report.failures if f.category in (FailureCategory.OPERATIONAL, FailureCategory.PARSER)]
     assert [key for key, _ in members] == ["profile", "valid", "failures"] + (["error"] if errors else [])
@@ -94,7 +94,7 @@ def test_path_input_json_starts_with_file(tmp_path):
 def test_universal_accessibility_report():
     report = _revod.validate_pdf_bytes(minimal_pdf(), ValidationProfile.PDF_UA_1)
     assert report.profile is ValidationProfile.PDF_UA_1
-    check_renderings(report, "PDF/UA-1", "PdfUa1", 91)
+    check_renderings(report, "PDF/UA-1", "PdfUa1", check_total(ValidationProfile.PDF_UA_1))
     assert json_members(report.to_json())[0] == ("profile", "ua1")
 
 

@@ -1,32 +1,25 @@
 #include "zezav_ivoridovid/content_support/content_token.hpp"
 
+#include "pdf_reader/syntax/bytes.hpp"
 #include "zezav_ivoridovid/content_support/literal_string.hpp"
-#include "zezav_ivoridovid/content_support/pdf_bytes.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
 std::size_t end_of_run(std::string_view bytes, std::size_t position) {
-    while (position < bytes.size() && !is_pdf_separator(static_cast<unsigned char>(bytes[position]))) ++position;
+    while (position < bytes.size() && pdf_reader::is_regular(static_cast<unsigned char>(bytes[position]))) ++position;
     return position;
-}
-
-std::optional<unsigned> hex_digit_value(char byte) {
-    if (byte >= '0' && byte <= '9') return static_cast<unsigned>(byte - '0');
-    if (byte >= 'a' && byte <= 'f') return static_cast<unsigned>(byte - 'a' + 10);
-    if (byte >= 'A' && byte <= 'F') return static_cast<unsigned>(byte - 'A' + 10);
-    return std::nullopt;
 }
 
 // The byte that the two characters after a "#" stand for: two hexadecimal digits, or a "+" sign
 // followed by a single digit.
 std::optional<char> escaped_byte(char first, char second) {
-    const auto low = hex_digit_value(second);
-    if (!low) return std::nullopt;
-    if (first == '+') return static_cast<char>(*low);
-    const auto high = hex_digit_value(first);
-    if (!high) return std::nullopt;
-    return static_cast<char>(*high * 16 + *low);
+    const int low = pdf_reader::hex_value(static_cast<unsigned char>(second));
+    if (low < 0) return std::nullopt;
+    if (first == '+') return static_cast<char>(low);
+    const int high = pdf_reader::hex_value(static_cast<unsigned char>(first));
+    if (high < 0) return std::nullopt;
+    return static_cast<char>(high * 16 + low);
 }
 
 }  // namespace
@@ -40,7 +33,7 @@ std::optional<ContentToken> next_content_token(std::string_view bytes, std::size
     const std::size_t size = bytes.size();
     while (position < size) {
         const auto byte = static_cast<unsigned char>(bytes[position]);
-        if (is_pdf_whitespace(byte)) {
+        if (pdf_reader::is_white_space(byte)) {
             ++position;
         } else if (byte == '%') {
             position = bytes.find_first_of("\r\n", position + 1);

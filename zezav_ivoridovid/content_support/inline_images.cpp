@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "zezav_ivoridovid/content_support/content_token.hpp"
-#include "zezav_ivoridovid/content_support/pdf_bytes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -94,7 +94,7 @@ std::optional<ImageHeader> read_image_header(std::string_view bytes, std::size_t
 std::size_t end_of_image_data(std::string_view bytes, std::size_t data_start) {
     for (std::size_t at = bytes.find("EI", data_start); at != std::string_view::npos; at = bytes.find("EI", at + 1)) {
         const auto e = static_cast<std::ptrdiff_t>(at);
-        if (is_pdf_boundary(bytes, e - 1) && is_pdf_boundary(bytes, e + 2)) return at + 2;
+        if (pdf_reader::is_token_boundary(bytes, e - 1) && pdf_reader::is_token_boundary(bytes, e + 2)) return at + 2;
     }
     return bytes.size();
 }

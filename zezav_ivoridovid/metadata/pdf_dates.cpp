@@ -6,7 +6,7 @@
 
 #include "zezav_ivoridovid/metadata/local_time_zone.hpp"
 #include "zezav_ivoridovid/text/utf8_text.hpp"
-#include "zezav_ivoridovid/validation/unicode_digits.hpp"
+#include "zezav_ivoridovid/text/unicode_digits.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

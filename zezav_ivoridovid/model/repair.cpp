@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <set>
 
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
 #include "zezav_ivoridovid/syntax/raw_search.hpp"
 
@@ -41,7 +41,7 @@ private:
 };
 
 std::size_t skip_white_space(std::string_view bytes, std::size_t pos) {
-    while (pos < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    while (pos < bytes.size() && pdf_reader::is_white_space(static_cast<unsigned char>(bytes[pos]))) ++pos;
     return pos;
 }
 
@@ -77,9 +77,9 @@ std::optional<std::uint64_t> repair_start_offset(RepairBuffer& buffer) {
 // count, so that the line keeps its length and both numbers keep their values.
 void repair_subsection_separator(RepairBuffer& buffer, std::size_t line_start, std::size_t line_end) {
     std::size_t separator = line_start;
-    while (separator < line_end && is_digit(buffer.at(separator))) ++separator;
+    while (separator < line_end && pdf_reader::is_digit(buffer.at(separator))) ++separator;
     std::size_t count = separator;
-    while (count < line_end && !is_digit(buffer.at(count))) ++count;
+    while (count < line_end && !pdf_reader::is_digit(buffer.at(count))) ++count;
     if (count - separator == 1 && buffer.at(separator) == ' ') return;
     buffer.set(separator, ' ');
     for (std::size_t i = separator + 1; i < count; ++i) buffer.set(i, '0');
@@ -88,7 +88,7 @@ void repair_subsection_separator(RepairBuffer& buffer, std::size_t line_start, s
 // The position of the CR or LF that ends the line starting at `pos`; nothing when the input
 // ends first.
 std::optional<std::size_t> line_end(std::string_view bytes, std::size_t pos) {
-    while (pos < bytes.size() && !is_eol_byte(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    while (pos < bytes.size() && !pdf_reader::is_eol_byte(static_cast<unsigned char>(bytes[pos]))) ++pos;
     if (pos >= bytes.size()) return std::nullopt;
     return pos;
 }
@@ -109,11 +109,11 @@ std::optional<std::uint64_t> repair_table(RepairBuffer& buffer, std::uint64_t of
         const auto header = parse_subsection_header(buffer.bytes().substr(pos, *header_end - pos));
         if (!header) return std::nullopt;
         if (!header->single_space) repair_subsection_separator(buffer, pos, *header_end);
-        pos = *header_end + eol_marker_length(buffer.bytes(), *header_end);
+        pos = *header_end + pdf_reader::eol_length_at(buffer.bytes(), *header_end);
         for (std::uint64_t entry = 0; entry < header->entry_count; ++entry) {
             const auto entry_end = line_end(buffer.bytes(), pos);
             if (!entry_end) return std::nullopt;
-            pos = *entry_end + eol_marker_length(buffer.bytes(), *entry_end);
+            pos = *entry_end + pdf_reader::eol_length_at(buffer.bytes(), *entry_end);
         }
     }
 
@@ -135,11 +135,8 @@ void repair_tables(RepairBuffer& buffer, std::uint64_t start) {
 
 bool is_delimited_keyword(std::string_view bytes, std::size_t pos, std::string_view keyword) {
     if (bytes.substr(pos, keyword.size()) != keyword) return false;
-    if (pos > 0) {
-        const auto before = static_cast<unsigned char>(bytes[pos - 1]);
-        if (!is_white_space(before) && !is_delimiter(before)) return false;
-    }
-    return ends_properly(bytes, pos + keyword.size());
+    return pdf_reader::is_token_boundary(bytes, static_cast<std::ptrdiff_t>(pos) - 1) &&
+           pdf_reader::is_token_boundary(bytes, pos + keyword.size());
 }
 
 // The position after the literal string opening at `pos`, with nested parentheses and escapes.
@@ -169,7 +166,7 @@ void repair_hex_strings(RepairBuffer& buffer) {
         if (byte == '(') {
             pos = skip_literal_string(buffer.bytes(), pos);
         } else if (byte == '%') {
-            while (pos < buffer.size() && !is_eol_byte(buffer.at(pos))) ++pos;
+            while (pos < buffer.size() && !pdf_reader::is_eol_byte(buffer.at(pos))) ++pos;
         } else if (byte == 's' && is_delimited_keyword(buffer.bytes(), pos, stream_keyword)) {
             const auto end = buffer.bytes().find(endstream_keyword, pos + stream_keyword.size());
             if (end == std::string_view::npos) return;
@@ -178,7 +175,8 @@ void repair_hex_strings(RepairBuffer& buffer) {
             pos += 2;
         } else if (byte == '<') {
             for (++pos; pos < buffer.size() && buffer.at(pos) != '>'; ++pos) {
-                if (!is_white_space(buffer.at(pos)) && hex_digit_value(buffer.at(pos)) < 0) buffer.set(pos, '0');
+                const unsigned char byte = buffer.at(pos);
+                if (!pdf_reader::is_white_space(byte) && pdf_reader::hex_value(byte) < 0) buffer.set(pos, '0');
             }
         } else {
             ++pos;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "zezav_ivoridovid/content_support/pdf_bytes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
+#include "pdf_reader/syntax/keywords.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_summary.hpp"
 
 namespace zezav_ivoridovid {
@@ -22,16 +23,14 @@ bool is_eol_byte(std::string_view input, std::uint64_t position) {
 }
 
 bool bounded_endstream_at(std::string_view input, std::uint64_t position) {
-    const auto at = static_cast<std::ptrdiff_t>(position);
-    return holds(input, position, endstream_keyword) && is_pdf_boundary(input, at - 1) &&
-           is_pdf_boundary(input, at + static_cast<std::ptrdiff_t>(endstream_keyword.size()));
+    return pdf_reader::is_bounded_keyword_at(input, position, endstream_keyword);
 }
 
 // Where the EOL marker right before `endstream` starts, if there is one.
 std::optional<std::uint64_t> closing_eol_start(std::string_view input, std::uint64_t endstream) {
-    if (endstream >= 2 && input[endstream - 2] == '\r' && input[endstream - 1] == '\n') return endstream - 2;
-    if (endstream >= 1 && is_eol_byte(input, endstream - 1)) return endstream - 1;
-    return std::nullopt;
+    const std::size_t eol = pdf_reader::eol_length_before(input, endstream);
+    if (eol == 0) return std::nullopt;
+    return endstream - eol;
 }
 
 // `stream` then LF, or `stream` then CR LF, right before the data.
@@ -68,19 +67,10 @@ std::uint64_t saturating_add(std::uint64_t a, std::int64_t b) {
 
 std::vector<std::uint64_t> raw_stream_data_starts(std::string_view input) {
     std::vector<std::uint64_t> starts;
-    for (std::size_t at = input.find(stream_keyword); at != std::string_view::npos;
-         at = input.find(stream_keyword, at + 1)) {
-        const std::size_t after = at + stream_keyword.size();
-        if (!is_pdf_boundary(input, static_cast<std::ptrdiff_t>(at) - 1) || after >= input.size() ||
-            !is_pdf_separator(static_cast<unsigned char>(input[after]))) {
-            continue;
-        }
-        std::size_t pos = after;
-        while (pos < input.size() && (input[pos] == ' ' || input[pos] == '\t')) ++pos;
-        if (holds(input, pos, "\r\n")) {
-            starts.push_back(pos + 2);
-        } else if (is_eol_byte(input, pos)) {
-            starts.push_back(pos + 1);
+    for (auto at = pdf_reader::find_bounded_keyword(input, stream_keyword, 0); at;
+         at = pdf_reader::find_bounded_keyword(input, stream_keyword, *at + 1)) {
+        if (const auto start = pdf_reader::stream_data_start(input, *at + stream_keyword.size())) {
+            starts.push_back(*start);
         }
     }
     return starts;
@@ -89,9 +79,9 @@ std::vector<std::uint64_t> raw_stream_data_starts(std::string_view input) {
 RawStreamKeywords find_raw_stream_keywords(std::string_view input) {
     RawStreamKeywords keywords;
     keywords.data_starts = raw_stream_data_starts(input);
-    for (std::size_t at = input.find(endstream_keyword); at != std::string_view::npos;
-         at = input.find(endstream_keyword, at + 1)) {
-        if (bounded_endstream_at(input, at)) keywords.endstreams.push_back(at);
+    for (auto at = pdf_reader::find_bounded_keyword(input, endstream_keyword, 0); at;
+         at = pdf_reader::find_bounded_keyword(input, endstream_keyword, *at + 1)) {
+        keywords.endstreams.push_back(*at);
     }
     return keywords;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t expected_eol_offset = 8;  // after "%PDF-x.y"
 
 bool is_digit_at(std::string_view bytes, std::size_t pos) {
-    return pos < bytes.size() && is_digit(static_cast<unsigned char>(bytes[pos]));
+    return pos < bytes.size() && pdf_reader::is_digit(static_cast<unsigned char>(bytes[pos]));
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void measure_header_line(std::string_view bytes, HeaderSummary& header) {
         header.header_valid_pdfa2 = bytes.starts_with("%PDF-1.") && bytes[7] >= '0' && bytes[7] <= '7';
     }
 
-    const std::size_t comment = *line->eol + eol_marker_length(bytes, *line->eol);
+    const std::size_t comment = *line->eol + pdf_reader::eol_length_at(bytes, *line->eol);
     constexpr std::size_t high_bytes = 4;
     header.binary_comment_valid = comment + high_bytes < bytes.size() && bytes[comment] == '%' &&
                                   std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(comment + 1),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 #include "zezav_ivoridovid/syntax/header_line.hpp"
 #include "zezav_ivoridovid/syntax/indirect_object.hpp"
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
@@ -20,9 +20,9 @@ bool is_linearized(std::string_view bytes) {
 
     // The object must start inside the window, so only the window is skipped through.
     const std::string_view window = bytes.substr(0, std::min(search_window, bytes.size()));
-    RawParser skipper = RawParser::with_fixed_limits(window, *line->eol + eol_marker_length(bytes, *line->eol));
+    RawParser skipper = RawParser::with_fixed_limits(window, *line->eol + pdf_reader::eol_length_at(bytes, *line->eol));
     if (!skipper.skip_space_and_comments() || skipper.at_end() ||
-        !is_digit(static_cast<unsigned char>(window[skipper.pos()]))) {
+        !pdf_reader::is_digit(static_cast<unsigned char>(window[skipper.pos()]))) {
         return false;
     }
 

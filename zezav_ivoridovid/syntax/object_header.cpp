@@ -1,6 +1,6 @@
 #include "zezav_ivoridovid/syntax/object_header.hpp"
 
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
 
 namespace zezav_ivoridovid {
@@ -23,8 +23,10 @@ ObjectHeader read_object_header(std::string_view bytes, std::size_t start) {
     const bool has_keyword = parser.consume_keyword("obj");
     const std::size_t keyword_end = parser.pos();
 
-    const bool line_before = number_start == 0 || is_eol_byte(static_cast<unsigned char>(bytes[number_start - 1]));
-    const bool line_after = keyword_end < bytes.size() && is_eol_byte(static_cast<unsigned char>(bytes[keyword_end]));
+    const bool line_before =
+        number_start == 0 || pdf_reader::is_eol_byte(static_cast<unsigned char>(bytes[number_start - 1]));
+    const bool line_after =
+        keyword_end < bytes.size() && pdf_reader::is_eol_byte(static_cast<unsigned char>(bytes[keyword_end]));
     const bool valid = number_digits > 0 && generation_digits > 0 && comments_closed &&
                        generation_start - number_end == 1 && keyword_start - generation_end == 1 && has_keyword &&
                        line_before && line_after;

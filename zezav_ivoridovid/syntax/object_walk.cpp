@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "zezav_ivoridovid/object_limits/raw_value_findings.hpp"
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 #include "zezav_ivoridovid/syntax/object_header.hpp"
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
 #include "zezav_ivoridovid/syntax/raw_search.hpp"
@@ -20,8 +20,8 @@ bool endobj_spacing_valid(std::string_view bytes, std::size_t search_start, Scan
     budget.charge_searched((found ? *found : bytes.size()) - std::min(search_start, bytes.size()));
     if (!found) return false;
     const std::size_t after = *found + keyword.size();
-    return (*found == 0 || is_eol_byte(static_cast<unsigned char>(bytes[*found - 1]))) && after < bytes.size() &&
-           is_eol_byte(static_cast<unsigned char>(bytes[after]));
+    return (*found == 0 || pdf_reader::is_eol_byte(static_cast<unsigned char>(bytes[*found - 1]))) &&
+           after < bytes.size() && pdf_reader::is_eol_byte(static_cast<unsigned char>(bytes[after]));
 }
 
 }  // namespace

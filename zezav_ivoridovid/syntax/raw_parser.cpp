@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -61,7 +61,7 @@ RawParser RawParser::with_fixed_limits(std::string_view bytes, std::size_t start
 bool RawParser::skip_space_and_comments() {
     while (pos_ < bytes_.size()) {
         const auto byte = static_cast<unsigned char>(bytes_[pos_]);
-        if (is_white_space(byte)) {
+        if (pdf_reader::is_white_space(byte)) {
             ++pos_;
         } else if (byte == '%') {
             const std::size_t eol = bytes_.find_first_of("\r\n", pos_);
@@ -78,7 +78,7 @@ bool RawParser::skip_space_and_comments() {
 }
 
 bool RawParser::consume_keyword(std::string_view keyword) {
-    if (bytes_.substr(pos_).starts_with(keyword) && ends_properly(bytes_, pos_ + keyword.size())) {
+    if (bytes_.substr(pos_).starts_with(keyword) && pdf_reader::is_token_boundary(bytes_, pos_ + keyword.size())) {
         pos_ += keyword.size();
         return true;
     }
@@ -92,7 +92,7 @@ std::optional<RawValue> RawParser::parse_value(std::size_t depth) {
     if (at_end()) return std::nullopt;
 
     const auto first = static_cast<unsigned char>(bytes_[pos_]);
-    if (is_digit(first) || first == '+' || first == '-' || first == '.') return parse_number();
+    if (pdf_reader::is_digit(first) || first == '+' || first == '-' || first == '.') return parse_number();
     switch (first) {
         case '(': return parse_literal_string();
         case '/': return parse_name();
@@ -115,16 +115,16 @@ std::optional<RawValue> RawParser::parse_value(std::size_t depth) {
 
 RawValue RawParser::parse_other() {
     // A closing delimiter cannot start a value: it is reported without being consumed.
-    if (is_delimiter(static_cast<unsigned char>(bytes_[pos_]))) return RawValue{RawOther{}};
-    while (pos_ < bytes_.size() && !is_white_space(static_cast<unsigned char>(bytes_[pos_])) &&
-           !is_delimiter(static_cast<unsigned char>(bytes_[pos_]))) {
+    if (pdf_reader::is_delimiter(static_cast<unsigned char>(bytes_[pos_]))) return RawValue{RawOther{}};
+    while (pos_ < bytes_.size() && !pdf_reader::is_white_space(static_cast<unsigned char>(bytes_[pos_])) &&
+           !pdf_reader::is_delimiter(static_cast<unsigned char>(bytes_[pos_]))) {
         ++pos_;
     }
     return RawValue{RawOther{}};
 }
 
 int RawParser::hex_digit_at(std::size_t pos) const {
-    return pos < bytes_.size() ? hex_digit_value(static_cast<unsigned char>(bytes_[pos])) : -1;
+    return pos < bytes_.size() ? pdf_reader::hex_value(static_cast<unsigned char>(bytes_[pos])) : -1;
 }
 
 bool RawParser::is_octal_at(std::size_t pos) const {
@@ -133,7 +133,7 @@ bool RawParser::is_octal_at(std::size_t pos) const {
 
 std::size_t RawParser::skip_digits() {
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && is_digit(static_cast<unsigned char>(bytes_[pos_]))) ++pos_;
+    while (pos_ < bytes_.size() && pdf_reader::is_digit(static_cast<unsigned char>(bytes_[pos_]))) ++pos_;
     return pos_ - start;
 }
 
@@ -146,7 +146,7 @@ std::optional<RawValue> RawParser::parse_number() {
     bool has_point = false;
     for (; pos_ < bytes_.size(); ++pos_) {
         const auto byte = static_cast<unsigned char>(bytes_[pos_]);
-        if (is_digit(byte)) {
+        if (pdf_reader::is_digit(byte)) {
             ++digit_count;
         } else if (byte == '.' && !has_point) {
             has_point = true;
@@ -200,7 +200,7 @@ std::optional<std::string> RawParser::read_name() {
     std::string name;
     while (pos_ < bytes_.size()) {
         const auto byte = static_cast<unsigned char>(bytes_[pos_]);
-        if (is_white_space(byte) || is_delimiter(byte)) break;
+        if (pdf_reader::is_white_space(byte) || pdf_reader::is_delimiter(byte)) break;
         const int high = byte == '#' ? hex_digit_at(pos_ + 1) : -1;
         const int low = high >= 0 ? hex_digit_at(pos_ + 2) : -1;
         if (low >= 0) {
@@ -274,9 +274,9 @@ std::optional<RawValue> RawParser::parse_hex_string() {
             if (pending_high >= 0) string.bytes.push_back(static_cast<char>(pending_high << 4));
             return RawValue{std::move(string)};
         }
-        if (is_white_space(byte)) continue;
+        if (pdf_reader::is_white_space(byte)) continue;
         ++string.written_digit_count;
-        int nibble = hex_digit_value(byte);
+        int nibble = pdf_reader::hex_value(byte);
         if (nibble < 0) {
             nibble = 0;
             string.digits_valid = false;

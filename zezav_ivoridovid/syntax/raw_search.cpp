@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
+#include "pdf_reader/syntax/keywords.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -12,7 +13,7 @@ std::optional<std::uint64_t> parse_unsigned_digits(std::string_view digits) {
     std::uint64_t value = 0;
     constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
     for (const char digit : digits) {
-        if (!is_digit(static_cast<unsigned char>(digit))) return std::nullopt;
+        if (!pdf_reader::is_digit(static_cast<unsigned char>(digit))) return std::nullopt;
         const auto d = static_cast<std::uint64_t>(digit - '0');
         if (value > (max - d) / 10) return std::nullopt;
         value = value * 10 + d;
@@ -28,10 +29,12 @@ std::optional<StartxrefParts> final_startxref_parts(std::string_view bytes) {
     if (found == std::string_view::npos) return std::nullopt;
 
     std::size_t digits_start = found + keyword.size();
-    while (digits_start < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[digits_start])))
+    while (digits_start < bytes.size() && pdf_reader::is_white_space(static_cast<unsigned char>(bytes[digits_start])))
         ++digits_start;
     std::size_t digits_end = digits_start;
-    while (digits_end < bytes.size() && is_digit(static_cast<unsigned char>(bytes[digits_end]))) ++digits_end;
+    while (digits_end < bytes.size() && pdf_reader::is_digit(static_cast<unsigned char>(bytes[digits_end]))) {
+        ++digits_end;
+    }
 
     const auto offset = parse_unsigned_digits(bytes.substr(digits_start, digits_end - digits_start));
     if (!offset) return std::nullopt;
@@ -40,19 +43,11 @@ std::optional<StartxrefParts> final_startxref_parts(std::string_view bytes) {
 
 std::optional<std::size_t> find_bounded_keyword(std::string_view bytes, std::size_t length, std::string_view keyword,
                                                 std::size_t start) {
-    const std::string_view searched = bytes.substr(0, std::min(length, bytes.size()));
-    if (keyword.empty()) return std::nullopt;
-    for (std::size_t found = searched.find(keyword, std::min(start, searched.size())); found != std::string_view::npos;
-         found = searched.find(keyword, found + 1)) {
-        const bool bounded_before = found == 0 || is_white_space(static_cast<unsigned char>(bytes[found - 1])) ||
-                                    is_delimiter(static_cast<unsigned char>(bytes[found - 1]));
-        if (bounded_before && ends_properly(searched, found + keyword.size())) return found;
-    }
-    return std::nullopt;
+    return pdf_reader::find_bounded_keyword(bytes.substr(0, std::min(length, bytes.size())), keyword, start);
 }
 
 std::optional<SubsectionHeader> parse_subsection_header(std::string_view line) {
-    const auto is_digit_char = [](char c) { return is_digit(static_cast<unsigned char>(c)); };
+    const auto is_digit_char = [](char c) { return pdf_reader::is_digit(static_cast<unsigned char>(c)); };
     const auto first_end = std::find_if_not(line.begin(), line.end(), is_digit_char);
     const auto separator_end = std::find_if(first_end, line.end(), is_digit_char);
     if (first_end == line.begin() || separator_end == first_end || separator_end == line.end()) return std::nullopt;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/object_limits/raw_value_findings.hpp"
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 #include "zezav_ivoridovid/syntax/indirect_object.hpp"
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
 #include "zezav_ivoridovid/syntax/raw_search.hpp"
@@ -36,7 +36,7 @@ bool is_xref_padding(char byte) { return byte == '\0' || byte == '\t' || byte ==
 bool skip_line(std::string_view bytes, std::size_t& pos) {
     const std::size_t eol = bytes.find_first_of("\r\n", pos);
     if (eol == std::string_view::npos) return false;
-    pos = eol + eol_marker_length(bytes, eol);
+    pos = eol + pdf_reader::eol_length_at(bytes, eol);
     return true;
 }
 
@@ -47,7 +47,7 @@ std::optional<Revision> read_table_section(std::string_view bytes, std::size_t o
     revision.offset = offset;
     std::size_t pos = offset + 4;
     std::size_t eol_markers = 0;
-    for (std::size_t length; (length = eol_marker_length(bytes, pos)) > 0; pos += length) ++eol_markers;
+    for (std::size_t length; (length = pdf_reader::eol_length_at(bytes, pos)) > 0; pos += length) ++eol_markers;
     revision.xref_eol_valid = eol_markers == 1;
     while (pos < bytes.size() && is_xref_padding(bytes[pos])) ++pos;
 
@@ -55,7 +55,7 @@ std::optional<Revision> read_table_section(std::string_view bytes, std::size_t o
         const std::size_t eol = bytes.find_first_of("\r\n", pos);
         if (eol == std::string_view::npos) return std::nullopt;
         const std::string_view line = bytes.substr(pos, eol - pos);
-        pos = eol + eol_marker_length(bytes, eol);
+        pos = eol + pdf_reader::eol_length_at(bytes, eol);
         if (line.empty()) continue;
         const auto header = parse_subsection_header(line);
         if (!header) return std::nullopt;
@@ -81,7 +81,7 @@ Revision read_stream_section(std::string_view bytes, std::uint64_t offset, const
                              ScanBudget& budget, SyntaxSummary& trailer_findings) {
     Revision revision;
     revision.offset = offset;
-    if (offset >= bytes.size() || !is_digit(static_cast<unsigned char>(bytes[offset]))) return revision;
+    if (offset >= bytes.size() || !pdf_reader::is_digit(static_cast<unsigned char>(bytes[offset]))) return revision;
 
     RawParser parser = RawParser::with_limits(bytes, offset, limits);
     const auto value = parse_indirect_object(parser);
@@ -104,7 +104,7 @@ Result<std::vector<Revision>, PdfError> walk_revisions(std::string_view bytes, c
     if (!startxref) return revisions;
 
     std::uint64_t first = startxref->offset;
-    while (first < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[first]))) ++first;
+    while (first < bytes.size() && pdf_reader::is_white_space(static_cast<unsigned char>(bytes[first]))) ++first;
     std::vector<std::uint64_t> pending{first};
     std::set<std::uint64_t> visited;
 

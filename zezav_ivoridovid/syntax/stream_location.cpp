@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "zezav_ivoridovid/syntax/byte_classes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
+#include "pdf_reader/syntax/keywords.hpp"
 #include "zezav_ivoridovid/syntax/raw_search.hpp"
 
 namespace zezav_ivoridovid {
@@ -11,12 +12,12 @@ namespace {
 constexpr std::string_view length_key = "/Length";
 
 std::size_t skip_white_space(std::string_view bytes, std::size_t pos) {
-    while (pos < bytes.size() && is_white_space(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    while (pos < bytes.size() && pdf_reader::is_white_space(static_cast<unsigned char>(bytes[pos]))) ++pos;
     return pos;
 }
 
 std::size_t skip_digit_run(std::string_view bytes, std::size_t pos) {
-    while (pos < bytes.size() && is_digit(static_cast<unsigned char>(bytes[pos]))) ++pos;
+    while (pos < bytes.size() && pdf_reader::is_digit(static_cast<unsigned char>(bytes[pos]))) ++pos;
     return pos;
 }
 
@@ -28,7 +29,7 @@ std::optional<std::string_view> reference_generation(std::string_view bytes, std
     if (generation_end == generation_start) return std::nullopt;
     const std::size_t keyword = skip_white_space(bytes, generation_end);
     if (keyword == generation_end || keyword >= bytes.size() || bytes[keyword] != 'R' ||
-        !ends_properly(bytes, keyword + 1)) {
+        !pdf_reader::is_token_boundary(bytes, keyword + 1)) {
         return std::nullopt;
     }
     return bytes.substr(generation_start, generation_end - generation_start);
@@ -40,7 +41,8 @@ std::optional<std::int64_t> declared_length(std::string_view bytes, std::size_t 
                                             const ObjectTableView& document) {
     const std::string_view text = bytes.substr(text_start, text_end - text_start);
     std::size_t key = text.rfind(length_key);
-    while (key != std::string_view::npos && !ends_properly(bytes, text_start + key + length_key.size())) {
+    while (key != std::string_view::npos &&
+           !pdf_reader::is_token_boundary(bytes, text_start + key + length_key.size())) {
         key = key == 0 ? std::string_view::npos : text.rfind(length_key, key - 1);
     }
     if (key == std::string_view::npos) return std::nullopt;
@@ -75,13 +77,11 @@ std::optional<RawStreamLocation> locate_stream(std::string_view bytes, std::size
     const auto keyword = find_bounded_keyword(bytes, *endobj, stream_keyword, value_start);
     if (!keyword || *keyword + stream_keyword.size() >= bytes.size()) return std::nullopt;
 
-    std::size_t pos = *keyword + stream_keyword.size();
-    while (pos < bytes.size() && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
-    const std::size_t eol = eol_marker_length(bytes, pos);
-    if (eol == 0) return std::nullopt;
+    const auto data_start = pdf_reader::stream_data_start(bytes, *keyword + stream_keyword.size());
+    if (!data_start) return std::nullopt;
 
     RawStreamLocation location;
-    location.data_start = pos + eol;
+    location.data_start = *data_start;
     location.endstream_offset = find_bounded_keyword(bytes, bytes.size(), "endstream", location.data_start);
     budget.charge_searched((location.endstream_offset ? *location.endstream_offset : bytes.size()) -
                            location.data_start);

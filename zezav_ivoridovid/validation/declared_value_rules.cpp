@@ -3,7 +3,7 @@
 #include <string>
 
 #include "zezav_ivoridovid/report/quoting.hpp"
-#include "zezav_ivoridovid/validation/xmp_integer.hpp"
+#include "zezav_ivoridovid/metadata/xmp_integer.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/cpp/object_resolution/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"

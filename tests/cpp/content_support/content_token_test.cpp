@@ -1,5 +1,5 @@
 #include "zezav_ivoridovid/content_support/content_token.hpp"
-#include "zezav_ivoridovid/content_support/pdf_bytes.hpp"
+#include "pdf_reader/syntax/bytes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ struct BoundaryCase {
 class PdfBoundaries : public testing::TestWithParam<BoundaryCase> {};
 
 TEST_P(PdfBoundaries, Classify) {
-    EXPECT_EQ(is_pdf_boundary(GetParam().bytes, GetParam().position), GetParam().boundary);
+    EXPECT_EQ(pdf_reader::is_token_boundary(GetParam().bytes, GetParam().position), GetParam().boundary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PdfBoundaries,

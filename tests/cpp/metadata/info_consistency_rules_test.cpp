@@ -151,11 +151,9 @@ TEST(InfoConsistency, DateAlreadyFailingItsShapeIsNotCompared) {
         xmp.create_dates = {"2024-01-02 03:04"};
         xmp.modify_dates = {"2024-01-02 03:04"};
         xmp.predefined_value_type_mismatches = {c.mismatch};
-        std::vector<std::string> ids;
-        for (const auto& failure :
-             failures_of(document_with({{"CreationDate", "D:2024"}, {"ModDate", "D:2024"}}, xmp)))
-            ids.push_back(failure.rule_id);
-        EXPECT_EQ(ids, c.expected_ids) << c.mismatch;
+        EXPECT_EQ(rule_ids(failures_of(document_with({{"CreationDate", "D:2024"}, {"ModDate", "D:2024"}}, xmp))),
+                  c.expected_ids)
+            << c.mismatch;
     }
 }
 

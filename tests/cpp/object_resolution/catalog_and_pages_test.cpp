@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/cpp/object_resolution/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 
@@ -41,7 +41,7 @@ TEST(ResolveCatalog, AcceptsOnlyAnIndirectDictionaryOfTypeCatalog) {
     };
     for (const Case& c : cases) {
         testing::TestPdf pdf;
-        pdf.trailer = c.trailer;
+        pdf.trailer(c.trailer);
         pdf.object(1, c.root_body).object(2, "1 0 R").object(3, "3 0 R");
         EXPECT_EQ(catalog_outcome(pdf), c.expected) << c.name;
     }
@@ -50,7 +50,7 @@ TEST(ResolveCatalog, AcceptsOnlyAnIndirectDictionaryOfTypeCatalog) {
 // The page list of a document whose catalog (object 1) has `/Pages 2 0 R`, as text: the page
 // ids (or "direct") separated by spaces, or the error.
 std::string pages_outcome(testing::TestPdf pdf, const SafetyLimits& limits = {}) {
-    if (!pdf.objects.contains(1)) pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    if (!pdf.has_object(1)) pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
     const auto document = testing::load(pdf.build());
     if (!document) return "refused";
     const auto lookup = resolve_catalog(*document, limits);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/cpp/object_resolution/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

@@ -6,6 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "tests/cpp/support/rule_run.hpp"
+#include "zezav_ivoridovid/report/profile.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -15,20 +18,15 @@ ValidationFailure conformance(std::string rule_id, std::string message = "m") {
     return {std::move(rule_id), std::move(message), std::nullopt, FailureCategory::Conformance};
 }
 
-std::vector<std::string> rule_ids(const ValidationReport& report) {
-    std::vector<std::string> ids;
-    for (const auto& f : report.failures) ids.push_back(f.rule_id);
-    return ids;
-}
-
 TEST(FinishReport, CountsSaturate) {
     struct Case { P profile; std::size_t failures, total, passed; };
+    const std::size_t a1b = implemented_check_count(P::PdfA1b), ua1 = implemented_check_count(P::PdfUa1);
     const Case cases[] = {
-        {P::PdfA1b, 0, 134, 134},
-        {P::PdfA1b, 3, 134, 131},
-        {P::PdfA1b, 134, 134, 0},
-        {P::PdfA1b, 200, 134, 0},
-        {P::PdfUa1, 1, 91, 90},
+        {P::PdfA1b, 0, a1b, a1b},
+        {P::PdfA1b, 3, a1b, a1b - 3},
+        {P::PdfA1b, a1b, a1b, 0},
+        {P::PdfA1b, a1b + 66, a1b, 0},
+        {P::PdfUa1, 1, ua1, ua1 - 1},
         {P::PdfA2b, 1, 2, 1},
     };
     for (const auto& c : cases) {
@@ -64,7 +62,7 @@ TEST(FinishReport, RewritesPdfa1IdentifiersUnderLaterParts) {
     };
     for (const auto& c : cases) {
         const auto report = finish_report(DocumentFacts{}, c.profile, {conformance(c.in)}, 10);
-        EXPECT_EQ(rule_ids(report), std::vector<std::string>{c.out}) << c.in << " under " << debug_text(c.profile);
+        EXPECT_EQ(rule_ids(report.failures), std::vector<std::string>{c.out}) << c.in << " under " << debug_text(c.profile);
     }
 }
 
@@ -72,24 +70,25 @@ TEST(FinishReport, SortsByIdentifierKeepingCollectionOrder) {
     const auto report = finish_report(DocumentFacts{}, P::PdfA1b,
                                       {conformance("PDFA1B-XMP-001"), conformance("PDFA1B-HEADER-001", "first"),
                                        conformance("PDFA1B-HEADER-001", "second")},
-                                      134);
-    ASSERT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA1B-HEADER-001", "PDFA1B-HEADER-001", "PDFA1B-XMP-001"}));
+                                      implemented_check_count(P::PdfA1b));
+    ASSERT_EQ(rule_ids(report.failures), (std::vector<std::string>{"PDFA1B-HEADER-001", "PDFA1B-HEADER-001", "PDFA1B-XMP-001"}));
     EXPECT_EQ(report.failures[0].message, "first");
     EXPECT_EQ(report.failures[1].message, "second");
 }
 
 TEST(FinishReport, SortsBytesUnsignedWithPrefixFirst) {
     const auto report = finish_report(std::nullopt, P::PdfA1b,
-                                      {conformance("B\xC3"), conformance("B-1"), conformance("B"), conformance("A")}, 134);
-    EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"A", "B", "B-1", "B\xC3"}));
+                                      {conformance("B\xC3"), conformance("B-1"), conformance("B"), conformance("A")},
+                                      implemented_check_count(P::PdfA1b));
+    EXPECT_EQ(rule_ids(report.failures), (std::vector<std::string>{"A", "B", "B-1", "B\xC3"}));
 }
 
 TEST(FinishReport, SortsAfterRewriting) {
     // Under PDF/A-2b the rewritten PDFA2B- ids sort after PDFA1A-/PDFA1B-, which are all rewritten.
     const auto report = finish_report(DocumentFacts{}, P::PdfA2b,
                                       {conformance("PDFUA1-X-001"), conformance("PDFA1A-Z-001"), conformance("PDFA1B-A-001")},
-                                      144);
-    EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA2B-A-001", "PDFA2B-Z-001", "PDFUA1-X-001"}));
+                                      implemented_check_count(P::PdfA2b));
+    EXPECT_EQ(rule_ids(report.failures), (std::vector<std::string>{"PDFA2B-A-001", "PDFA2B-Z-001", "PDFUA1-X-001"}));
 }
 
 TEST(ComplianceResultHash, EqualResultsHashEqualAndFieldsDistinguish) {

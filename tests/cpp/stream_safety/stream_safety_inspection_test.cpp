@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "tests/cpp/syntax/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/syntax/syntax_inspection.hpp"
 
 namespace zezav_ivoridovid {

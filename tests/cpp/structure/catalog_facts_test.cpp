@@ -102,7 +102,7 @@ TEST(CatalogFacts, WithoutACatalogOnlyTheRootIdIsKnown) {
 
 TEST(DocumentFeatures, CarryTheStructureTreeOrItsError) {
     testing::TestPdf pdf;
-    pdf.objects = testing::tagged("[3 0 R]");
+    pdf.objects(testing::tagged("[3 0 R]"));
     pdf.object(3, "<< /S /P >>");
     auto document = testing::load(pdf.build());
     ASSERT_TRUE(document);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cpp/object_resolution/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/structure/attribute_role.hpp"
 
 namespace zezav_ivoridovid {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "tests/cpp/object_resolution/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
 #include "zezav_ivoridovid/structure/structure_tree_inspection.hpp"
@@ -24,7 +24,7 @@ inline Objects tagged(const std::string& root_kids, const std::string& root_entr
 // Loads the objects and inspects the catalog's structure tree.
 inline Result<StructureTreeSummary, PdfError> inspect_objects(const Objects& objects, const SafetyLimits& limits = {}) {
     TestPdf pdf;
-    pdf.objects = objects;
+    pdf.objects(objects);
     const auto document = load(pdf.build());
     if (!document) return PdfError{PdfError::Parse{"test document does not load"}};
     auto catalog = resolve_catalog(*document, limits);

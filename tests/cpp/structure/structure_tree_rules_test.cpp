@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cpp/validation/conforming_fixtures.hpp"
+#include "tests/cpp/support/conforming_fixtures.hpp"
 #include "tests/cpp/support/failure_printer.hpp"
 #include "tests/cpp/support/rule_run.hpp"
 #include "zezav_ivoridovid/validation/validate_document.hpp"
@@ -140,12 +140,6 @@ TEST(StructureTreeRules, ElementsWithoutParentReportOnce) {
         EXPECT_EQ(all_rules(summary),
                   (Failures{conformance("PDFUA1-STRUCT-ELEMENT-PARENT-001", message, c.reported_id)}));
     }
-}
-
-std::vector<std::string> rule_ids(const ValidationReport& report) {
-    std::vector<std::string> ids;
-    for (const auto& f : report.failures) ids.push_back(f.rule_id);
-    return ids;
 }
 
 // An untagged, otherwise conforming document as the profiles' paths judge it.

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cpp/object_resolution/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 #include "zezav_ivoridovid/report/failure.hpp"

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "zezav_ivoridovid/report/report.hpp"
 #include "zezav_ivoridovid/rules/rule_inputs.hpp"
 
 namespace zezav_ivoridovid {
 
 // The facts one rule function reads, and a run of it under `profile`.
 struct RuleRun {
+    // Initialised members, so that designated initialisers may leave any of them out.
     DocumentFacts document{};
     InspectionSummary inspections{};
     ValidationProfile profile = ValidationProfile::PdfA1b;
@@ -32,5 +34,7 @@ inline std::vector<std::string> rule_ids(const std::vector<ValidationFailure>& f
     for (const auto& failure : failures) ids.push_back(failure.rule_id);
     return ids;
 }
+
+inline std::vector<std::string> rule_ids(const ValidationReport& report) { return rule_ids(report.failures); }
 
 }  // namespace zezav_ivoridovid

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "zezav_ivoridovid/syntax/linearization.hpp"
-#include "tests/cpp/syntax/test_pdf.hpp"
+#include "tests/cpp/support/test_pdf.hpp"
 
 namespace zezav_ivoridovid {
 namespace {

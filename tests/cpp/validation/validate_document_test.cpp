@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cpp/validation/conforming_fixtures.hpp"
+#include "tests/cpp/support/conforming_fixtures.hpp"
 #include "tests/cpp/support/failure_printer.hpp"
+#include "tests/cpp/support/rule_run.hpp"
 
 #include <string>
 #include <utility>
@@ -34,12 +35,6 @@ InspectionSummary with_unicode_name_finding() {
     InspectionSummary inspections = clean_inspections();
     inspections.unicode_name_findings.push_back({"a font /BaseFont name is not valid UTF-8", PdfObjectId{4, 0}});
     return inspections;
-}
-
-std::vector<std::string> rule_ids(const ValidationReport& report) {
-    std::vector<std::string> ids;
-    for (const auto& f : report.failures) ids.push_back(f.rule_id);
-    return ids;
 }
 
 TEST(ValidateDocument, EncryptedDocumentStopsAfterTheEncryptionRule) {
