@@ -98,7 +98,9 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
     const DecodedContentCache::Bytes bytes = std::move(decoded).value();
     Frame frame{resources, execution, location, id, {}};
 
-    InlineImageTokenization images = tokenize_inline_images(*bytes);
+    // The byte-level passes find nothing without the bytes they look for; most streams lack them.
+    InlineImageTokenization images;
+    if (bytes->find("BI") != std::string::npos) images = tokenize_inline_images(*bytes);
     std::string_view text = images.rewritten ? std::string_view(*images.rewritten) : std::string_view(*bytes);
     for (const InlineImage& image : images.images) {
         const std::string where = location + "/inline image";
@@ -118,19 +120,21 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
 
     if (!content_syntax_is_balanced(text)) return std::nullopt;
     inspect_content_syntax_limits(text, location, id, summary_);
-    const std::optional<std::string> normalized = normalize_digit_suffixed_operators(text);
+    const bool glyph_metrics = text.find("d0") != std::string_view::npos || text.find("d1") != std::string_view::npos;
+    const std::optional<std::string> normalized =
+        glyph_metrics ? normalize_digit_suffixed_operators(text) : std::nullopt;
     if (normalized) text = *normalized;
 
     ContentOperationReader reader(text);
     std::string name;
     while (reader.next(name, execution.operands, execution.operand_limits)) {
-        const std::string operator_text = decode_utf8_lossy(name);
         if (!execution.operand_limits.empty()) {
-            execution.operand_limits.flush(location + "/" + operator_text, id, summary_);
+            execution.operand_limits.flush(location + "/" + decode_utf8_lossy(name), id, summary_);
         }
-        if (!is_defined_content_operator(name)) {
-            insert_first_label(summary_.undefined_operators, operator_text, location);
-        } else if (auto error = dispatch(name, frame, depth + 1)) {
+        const ContentOperator code = content_operator(name);
+        if (code == ContentOperator::Undefined) {
+            insert_first_label(summary_.undefined_operators, decode_utf8_lossy(name), location);
+        } else if (auto error = dispatch(code, frame, depth + 1)) {
             return error;
         }
         execution.operands.clear();
@@ -148,63 +152,67 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
     return std::nullopt;
 }
 
-std::optional<PdfError> ContentExecutor::dispatch(const std::string& name, Frame& frame, std::size_t depth) {
+std::optional<PdfError> ContentExecutor::dispatch(ContentOperator code, Frame& frame, std::size_t depth) {
     StreamExecution& execution = frame.execution;
     GraphicsState& graphics = execution.graphics;
     const OperandBuffer& operands = execution.operands;
     const std::size_t count = operands.count();
-
-    if (name == "q") {
-        if (count == 0) return save_state(frame);
-    } else if (name == "Q") {
-        if (count == 0 && !execution.saved.empty()) {
-            graphics = std::move(execution.saved.back());
-            execution.saved.pop_back();
-        }
-    } else if (name == "f" || name == "F" || name == "f*") {
-        if (count == 0) paint(frame, false, true);
-    } else if (name == "S" || name == "s") {
-        if (count == 0) paint(frame, true, false);
-    } else if (name == "B" || name == "B*" || name == "b" || name == "b*") {
-        if (count == 0) paint(frame, true, true);
-    } else if (name == "Tj" || name == "TJ" || name == "'" || name == "\"") {
-        return show_text(frame, depth);
-    } else if (name == "Tf") {
-        return select_font(frame);
-    } else if (name == "Tr") {
-        if (count == 1 && operands.first().is_integer()) graphics.render_mode = *operands.first().as_integer();
-    } else if (name == "CS" || name == "cs") {
-        return set_colour_space(frame, name == "CS");
-    } else if (name == "G" || name == "g") {
-        return set_device_colour(frame, name == "G", "DefaultGray", "DeviceGray");
-    } else if (name == "RG" || name == "rg") {
-        return set_device_colour(frame, name == "RG", "DefaultRGB", "DeviceRGB");
-    } else if (name == "K" || name == "k") {
-        return set_device_colour(frame, name == "K", "DefaultCMYK", "DeviceCMYK");
-    } else if (name == "SCN" || name == "scn") {
-        return set_pattern_colour(frame, name == "SCN", depth);
-    } else if (name == "ri") {
-        if (count == 1) {
-            if (const std::string* intent = operands.first().as_name(); intent && !is_standard_rendering_intent(*intent)) {
-                insert_first_label(summary_.nonstandard_rendering_intents, decode_utf8_lossy(*intent), frame.location);
+    using Op = ContentOperator;
+    switch (code) {
+        case Op::Save:
+            if (count == 0) return save_state(frame);
+            break;
+        case Op::Restore:
+            if (count == 0 && !execution.saved.empty()) {
+                graphics = std::move(execution.saved.back());
+                execution.saved.pop_back();
             }
-        }
-    } else if (name == "gs") {
-        return set_extgstate(frame);
-    } else if (name == "sh") {
-        return paint_shading(frame);
-    } else if (name == "Do") {
-        return draw_xobject(frame, depth);
-    } else if (name == "BI") {
-        if (count == 0 && frame.resources.check_tagging) record_untagged_content(frame, "inline image");
-    } else if (name == "BMC") {
-        return begin_marked_content(frame, false, false);
-    } else if (name == "BDC") {
-        return begin_marked_content(frame, true, false);
-    } else if (name == "DP") {
-        return begin_marked_content(frame, true, true);
-    } else if (name == "EMC") {
-        end_marked_content(frame);
+            break;
+        case Op::Fill:
+            if (count == 0) paint(frame, false, true);
+            break;
+        case Op::Stroke:
+            if (count == 0) paint(frame, true, false);
+            break;
+        case Op::FillStroke:
+            if (count == 0) paint(frame, true, true);
+            break;
+        case Op::ShowText: return show_text(frame, depth);
+        case Op::SelectFont: return select_font(frame);
+        case Op::RenderMode:
+            if (count == 1 && operands.first().is_integer()) graphics.render_mode = *operands.first().as_integer();
+            break;
+        case Op::StrokeSpace: return set_colour_space(frame, true);
+        case Op::FillSpace: return set_colour_space(frame, false);
+        case Op::StrokeGray: return set_device_colour(frame, true, "DefaultGray", "DeviceGray");
+        case Op::FillGray: return set_device_colour(frame, false, "DefaultGray", "DeviceGray");
+        case Op::StrokeRgb: return set_device_colour(frame, true, "DefaultRGB", "DeviceRGB");
+        case Op::FillRgb: return set_device_colour(frame, false, "DefaultRGB", "DeviceRGB");
+        case Op::StrokeCmyk: return set_device_colour(frame, true, "DefaultCMYK", "DeviceCMYK");
+        case Op::FillCmyk: return set_device_colour(frame, false, "DefaultCMYK", "DeviceCMYK");
+        case Op::StrokePattern: return set_pattern_colour(frame, true, depth);
+        case Op::FillPattern: return set_pattern_colour(frame, false, depth);
+        case Op::RenderingIntent:
+            if (count == 1) {
+                const std::string* intent = operands.first().as_name();
+                if (intent && !is_standard_rendering_intent(*intent)) {
+                    insert_first_label(summary_.nonstandard_rendering_intents, decode_utf8_lossy(*intent),
+                                       frame.location);
+                }
+            }
+            break;
+        case Op::ExtGState: return set_extgstate(frame);
+        case Op::Shading: return paint_shading(frame);
+        case Op::DrawXObject: return draw_xobject(frame, depth);
+        case Op::InlineImage:
+            if (count == 0 && frame.resources.check_tagging) record_untagged_content(frame, "inline image");
+            break;
+        case Op::BeginMarked: return begin_marked_content(frame, false, false);
+        case Op::BeginMarkedProperties: return begin_marked_content(frame, true, false);
+        case Op::MarkedPoint: return begin_marked_content(frame, true, true);
+        case Op::EndMarked: end_marked_content(frame); break;
+        case Op::Undefined:
+        case Op::Other: break;
     }
     return std::nullopt;
 }

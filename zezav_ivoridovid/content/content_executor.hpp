@@ -12,6 +12,7 @@
 
 #include "pdf_reader/document/document.hpp"
 #include "zezav_ivoridovid/content/content_execution_summary.hpp"
+#include "zezav_ivoridovid/content/content_operators.hpp"
 #include "zezav_ivoridovid/content/content_operation_reader.hpp"
 #include "zezav_ivoridovid/content/decoded_content_cache.hpp"
 #include "zezav_ivoridovid/content/marked_content_stack.hpp"
@@ -95,6 +96,8 @@ private:
         const std::string& location;
         std::optional<PdfObjectId> stream_id;
         std::set<std::string> inherited_names;
+        // Device colour operators already recorded here: another one would record the same again.
+        std::set<std::string_view> device_spaces = {};
     };
 
     // What a nested execution depends on besides its location: two executions of one object
@@ -126,7 +129,7 @@ private:
                                            const ResourcesContext& resources, StreamExecution& execution,
                                            const std::string& location, std::size_t depth);
     void record_inline_images(std::string_view bytes, Frame& frame);
-    std::optional<PdfError> dispatch(const std::string& name, Frame& frame, std::size_t depth);
+    std::optional<PdfError> dispatch(ContentOperator code, Frame& frame, std::size_t depth);
 
     // Operators (content_operators_*.cpp).
     std::optional<PdfError> save_state(Frame& frame);
@@ -184,6 +187,8 @@ private:
     void record_tagged_content_if_nested_in_artifact(Frame& frame);
     void record_form_mcid();
     void record_finding(std::vector<RuleFailure>& list, Frame& frame, std::string message);
+    // The list holds all it will keep (see append_retained): building another message is wasted.
+    static bool list_is_settled(const std::vector<RuleFailure>& list);
     std::optional<PdfObjectId> owner() const;
     bool language_from_structure(std::optional<std::int64_t> mcid) const;
 

@@ -71,7 +71,8 @@ std::optional<PdfError> ContentExecutor::show_text(Frame& frame, std::size_t dep
     for (const pdf_reader::Object& operand : execution.operands.kept()) append_shown_bytes(operand, shown);
     if (shown.empty()) return std::nullopt;
     if (frame.resources.check_tagging) {
-        if (!execution.marked.any_lang() && !execution.marked.any_structure_language()) {
+        if (!execution.marked.any_lang() && !execution.marked.any_structure_language() &&
+            !list_is_settled(summary_.text_without_lang)) {
             record_finding(summary_.text_without_lang, frame,
                            frame.location + " text has no local, inherited, or catalog /Lang");
         }
@@ -122,6 +123,12 @@ std::optional<PdfError> ContentExecutor::set_colour_space(Frame& frame, bool str
 
 std::optional<PdfError> ContentExecutor::set_device_colour(Frame& frame, bool stroke, std::string_view default_name,
                                                            std::string_view device_name) {
+    GraphicsState& graphics = frame.execution.graphics;
+    (stroke ? graphics.stroke_is_pattern : graphics.fill_is_pattern) = false;
+    // A device colour operator selects a device space, whatever the space before it was.
+    (stroke ? graphics.stroke_is_icc_cmyk : graphics.fill_is_icc_cmyk) = false;
+    (stroke ? graphics.stroke_colour_set : graphics.fill_colour_set) = true;
+    if (!frame.device_spaces.insert(device_name).second) return std::nullopt;
     auto defined = resource(frame, "ColorSpace", std::string(default_name));
     if (!defined) return std::move(defined).error();
     const bool use_default = defined.value().has_value();
@@ -130,11 +137,6 @@ std::optional<PdfError> ContentExecutor::set_device_colour(Frame& frame, bool st
                         : record_color_space(pdf_reader::Object::name(std::string(device_name)),
                                              frame.location + "/" + std::string(device_name), frame);
     if (!recorded) return std::move(recorded).error();
-    GraphicsState& graphics = frame.execution.graphics;
-    (stroke ? graphics.stroke_is_pattern : graphics.fill_is_pattern) = false;
-    // A device colour operator selects a device space, whatever the space before it was.
-    (stroke ? graphics.stroke_is_icc_cmyk : graphics.fill_is_icc_cmyk) = false;
-    (stroke ? graphics.stroke_colour_set : graphics.fill_colour_set) = true;
     return std::nullopt;
 }
 
