@@ -54,7 +54,10 @@ std::string read_file(const fs::path& path) {
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
-std::size_t heap_in_use() { return mallinfo2().uordblks; }
+std::size_t heap_in_use() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 std::size_t peak_rss() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
