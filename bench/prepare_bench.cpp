@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
             error = prepared.error().display();
         } else {
             start = Clock::now();
-            const auto syntax = zezav_ivoridovid::scan_syntax(prepared.value(), bytes, limits);
+            const auto syntax = zezav_ivoridovid::scan_prepared_syntax(prepared.value(), bytes, limits);
             scan_seconds = seconds_since(start);
             if (!syntax) error = syntax.error().display();
         }

@@ -5,6 +5,7 @@
 
 #include "python/lib/class_setup.hpp"
 #include "python/lib/python_values.hpp"
+#include "python/lib/profile_rules_method.hpp"
 #include "python/lib/value_repr.hpp"
 #include "zezav_ivoridovid/report/render_repr.hpp"
 
@@ -73,6 +74,7 @@ bool ready(Enumeration<Enum, Count>& enumeration, const char* qualified_name, co
 
 bool ready_enumeration_classes() {
     return ready(profiles, "_revod.ValidationProfile", "A conformance profile a document can be validated against.") &&
+           add_method(profiles.type, profile_rules_method()) &&
            ready(categories, "_revod.FailureCategory", "The category of a reported failure.");
 }
 

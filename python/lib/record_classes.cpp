@@ -15,7 +15,7 @@ namespace revod {
 namespace {
 
 using zezav_ivoridovid::ComplianceResult;
-using zezav_ivoridovid::PdfDocument;
+using zezav_ivoridovid::DocumentFacts;
 using zezav_ivoridovid::PdfObjectId;
 using zezav_ivoridovid::ValidationCounts;
 using zezav_ivoridovid::ValidationFailure;
@@ -67,10 +67,10 @@ PyGetSetDef counts_attributes[] = {
 };
 
 PyGetSetDef document_attributes[] = {
-    {"version", get_field<PdfDocument, &PdfDocument::version>, nullptr, nullptr, nullptr},
-    {"encrypted", get_field<PdfDocument, &PdfDocument::encrypted>, nullptr, nullptr, nullptr},
-    {"page_count", get_field<PdfDocument, &PdfDocument::page_count>, nullptr, nullptr, nullptr},
-    {"object_count", get_field<PdfDocument, &PdfDocument::object_count>, nullptr, nullptr, nullptr},
+    {"version", get_field<DocumentFacts, &DocumentFacts::version>, nullptr, nullptr, nullptr},
+    {"encrypted", get_field<DocumentFacts, &DocumentFacts::encrypted>, nullptr, nullptr, nullptr},
+    {"page_count", get_field<DocumentFacts, &DocumentFacts::page_count>, nullptr, nullptr, nullptr},
+    {"object_count", get_field<DocumentFacts, &DocumentFacts::object_count>, nullptr, nullptr, nullptr},
     end_of_attributes,
 };
 
@@ -110,7 +110,7 @@ bool ready_record_classes() {
                                            failure_attributes) &&
            ready_record<ValidationCounts>(counts_type, "_revod.ValidationCounts",
                                           "Checks passed and failed out of the profile's total.", counts_attributes) &&
-           ready_record<PdfDocument>(document_type, "_revod.PdfDocument", "Facts of the validated document.",
+           ready_record<DocumentFacts>(document_type, "_revod.PdfDocument", "Facts of the validated document.",
                                      document_attributes) &&
            ready_record<ComplianceResult>(compliance_type, "_revod.ComplianceResult",
                                           "The answer of a compliance check.", compliance_attributes);
@@ -126,8 +126,8 @@ PyObject* wrap_object_id(PdfObjectId id) { return wrap_value(object_id_type, id)
 PyObject* wrap_failure(const ValidationFailure& failure) { return wrap_value(failure_type, failure); }
 PyObject* wrap_counts(ValidationCounts counts) { return wrap_value(counts_type, counts); }
 
-PyObject* wrap_document(const PdfDocument& document) {
-    PdfDocument facts;
+PyObject* wrap_document(const DocumentFacts& document) {
+    DocumentFacts facts;
     facts.version = document.version;
     facts.encrypted = document.encrypted;
     facts.page_count = document.page_count;

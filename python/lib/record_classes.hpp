@@ -8,7 +8,7 @@
 namespace revod {
 
 // The read-only records a report hands out: PdfObjectId, ValidationFailure, ValidationCounts,
-// PdfDocument and ComplianceResult. Each wrap_* returns a new object owning a copy, or
+// DocumentFacts and ComplianceResult. Each wrap_* returns a new object owning a copy, or
 // nullptr with the Python error set.
 bool ready_record_classes();
 PyTypeObject& object_id_class();
@@ -21,7 +21,7 @@ PyObject* wrap_object_id(zezav_ivoridovid::PdfObjectId id);
 PyObject* wrap_failure(const zezav_ivoridovid::ValidationFailure& failure);
 PyObject* wrap_counts(zezav_ivoridovid::ValidationCounts counts);
 // Keeps only the four facts Python shows: version, encrypted, page and object counts.
-PyObject* wrap_document(const zezav_ivoridovid::PdfDocument& document);
+PyObject* wrap_document(const zezav_ivoridovid::DocumentFacts& document);
 PyObject* wrap_compliance(zezav_ivoridovid::ComplianceResult result);
 
 }  // namespace revod

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "zezav_ivoridovid/report/quoting.hpp"
-#include "zezav_ivoridovid/validation/aggregation.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -34,8 +33,7 @@ std::optional<std::string> output_profile_finding(const OutputIntentSummary& int
     return "ICC output profile is shorter than the 20-byte header prefix required by this check";
 }
 
-void validate_output_profiles(ValidationProfile profile, const PdfDocument& document,
-                              std::vector<ValidationFailure>& failures) {
+void validate_output_profiles(ValidationProfile profile, const DocumentFacts& document, Failures& failures) {
     std::string joined;
     std::size_t finding_count = 0;
     std::optional<PdfObjectId> single_profile_id;
@@ -48,15 +46,14 @@ void validate_output_profiles(ValidationProfile profile, const PdfDocument& docu
         single_profile_id = intent.dest_output_profile_id;
     }
     if (finding_count == 0) return;
-    failures.push_back(failure("PDFA1B-OUTPUTINTENT-001", std::move(joined),
-                               finding_count == 1 ? single_profile_id : std::nullopt, FailureCategory::Conformance));
+    failures.report(output_intent_rules::profile, std::move(joined), finding_count == 1 ? single_profile_id : std::nullopt);
 }
 
 std::string object_id_text(const PdfObjectId& id) {
     return std::to_string(id.object_number) + " " + std::to_string(id.generation);
 }
 
-void validate_profile_identity(const PdfDocument& document, std::vector<ValidationFailure>& failures) {
+void validate_profile_identity(const DocumentFacts& document, Failures& failures) {
     const auto& intents = document.output_intents.intents;
     const auto& profile_ids = document.output_intents.destination_profile_ids;
     std::optional<PdfObjectId> first;
@@ -65,21 +62,19 @@ void validate_profile_identity(const PdfDocument& document, std::vector<Validati
         if (!first) {
             first = profile_ids[i];
         } else if (*profile_ids[i] != *first) {
-            failures.push_back(failure("PDFA1B-OUTPUTINTENT-IDENTITY-001",
-                                       "output intents reference different indirect destination profiles: " +
-                                           object_id_text(*first) + " and " + object_id_text(*profile_ids[i]),
-                                       document.catalog_id, FailureCategory::Conformance));
+            failures.report(output_intent_rules::identity,
+                            "output intents reference different indirect destination profiles: " +
+                                object_id_text(*first) + " and " + object_id_text(*profile_ids[i]),
+                            document.catalog_id);
             return;
         }
     }
 }
 
-void validate_pdfx_profile_ref(const PdfDocument& document, std::vector<ValidationFailure>& failures) {
+void validate_pdfx_profile_ref(const DocumentFacts& document, Failures& failures) {
     for (const auto& intent : document.output_intents.intents) {
         if (intent.is_dictionary && intent.subtype == "GTS_PDFX" && intent.has_dest_output_profile_ref) {
-            failures.push_back(failure("PDFA1B-OUTPUTINTENT-PROFILE-REF-001",
-                                       "a PDF/X OutputIntent contains the forbidden /DestOutputProfileRef entry",
-                                       document.catalog_id, FailureCategory::Conformance));
+            failures.report(output_intent_rules::pdfx_profile_ref, document.catalog_id);
             return;
         }
     }
@@ -96,11 +91,10 @@ std::optional<std::string> pdfa_output_color_space(const OutputIntentsSummary& o
     return color_space;
 }
 
-void validate_output_intents(ValidationProfile profile, const PdfDocument& document,
-                             std::vector<ValidationFailure>& failures) {
-    validate_output_profiles(profile, document, failures);
-    validate_profile_identity(document, failures);
-    if (is_pdfa2_or_3(profile)) validate_pdfx_profile_ref(document, failures);
+void validate_output_intents(const RuleInputs& in, Failures& failures) {
+    validate_output_profiles(in.profile, in.document, failures);
+    validate_profile_identity(in.document, failures);
+    validate_pdfx_profile_ref(in.document, failures);
 }
 
 }  // namespace zezav_ivoridovid

@@ -2,13 +2,25 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "zezav_ivoridovid/model/document.hpp"
-#include "zezav_ivoridovid/report/failure.hpp"
-#include "zezav_ivoridovid/report/profile.hpp"
+#include "zezav_ivoridovid/rules/rule_inputs.hpp"
 
 namespace zezav_ivoridovid {
+
+namespace output_intent_rules {
+using enum FailureCategory;
+using namespace profile_sets;
+inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa,
+                              "ICC output profile has class {}, colour space {}, and version {}.{}"};
+inline constexpr Rule identity{"PDFA1B-OUTPUTINTENT-IDENTITY-001", Conformance, pdfa,
+                               "output intents reference different indirect destination profiles: {} and {}"};
+inline constexpr Rule pdfx_profile_ref{"PDFA1B-OUTPUTINTENT-PROFILE-REF-001", Conformance, pdfa2_3,
+                                       "a PDF/X OutputIntent contains the forbidden /DestOutputProfileRef entry"};
+
+inline constexpr const Rule* table[] = {&profile, &identity, &pdfx_profile_ref};
+inline constexpr RuleArea area{__FILE__, table};
+}  // namespace output_intent_rules
 
 // The colour space of the PDF/A output intent's ICC profile (four characters, e.g. "RGB "):
 // the last GTS_PDFA1/2/3 intent with a destination profile stream decides; none when that
@@ -16,7 +28,6 @@ namespace zezav_ivoridovid {
 std::optional<std::string> pdfa_output_color_space(const OutputIntentsSummary& output_intents);
 
 // The output-intent rules over the facts that document preparation gathered.
-void validate_output_intents(ValidationProfile profile, const PdfDocument& document,
-                             std::vector<ValidationFailure>& failures);
+void validate_output_intents(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

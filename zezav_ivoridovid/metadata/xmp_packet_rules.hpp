@@ -1,18 +1,26 @@
 #pragma once
 
-#include <vector>
+#include "zezav_ivoridovid/rules/rule_inputs.hpp"
 
-#include "zezav_ivoridovid/model/document.hpp"
-#include "zezav_ivoridovid/report/failure.hpp"
-#include "zezav_ivoridovid/report/profile.hpp"
-
+// The Metadata stream's packet: whether it parsed, its header's forbidden attributes and its
+// encoding. Each failure names the catalog's Metadata stream.
 namespace zezav_ivoridovid {
 
-// A Metadata stream whose packet could not be read.
-void validate_xmp_parse_rule(const PdfDocument& document, std::vector<ValidationFailure>& failures);
+namespace xmp_packet_rules {
+using enum FailureCategory;
+using namespace profile_sets;
+inline constexpr Rule parse{"PDFA1B-XMP-001", Metadata, pdfa, "XMP metadata cannot be parsed: {}"};
+inline constexpr Rule packet_bytes{"PDFA1B-XMP-PACKET-BYTES-001", Metadata, pdfa,
+                                   "the XMP packet header contains the forbidden bytes attribute"};
+inline constexpr Rule packet_encoding{"PDFA1B-XMP-PACKET-ENCODING-001", Metadata, pdfa,
+                                      "the XMP packet header contains the forbidden encoding attribute"};
+inline constexpr Rule encoding{"PDFA1B-XMP-ENCODING-001", Metadata, pdfa2_3, "the XMP package must be encoded as UTF-8"};
 
-// The packet header's forbidden attributes and, for PDF/A-2 and PDF/A-3, the UTF-8 encoding.
-void validate_xmp_packet_rules(ValidationProfile profile, const PdfDocument& document,
-                               std::vector<ValidationFailure>& failures);
+inline constexpr const Rule* table[] = {&parse, &packet_bytes, &packet_encoding, &encoding};
+inline constexpr RuleArea area{__FILE__, table};
+}  // namespace xmp_packet_rules
+
+void validate_xmp_parse_rule(const RuleInputs& inputs, Failures& failures);
+void validate_xmp_packet_rules(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

@@ -45,7 +45,7 @@ struct OutputIntentsSummary {
 };
 
 // Facts of a prepared document: every rule reads them and the report keeps them.
-struct PdfDocument {
+struct DocumentFacts {
     std::optional<std::int64_t> encryption_p;
     std::string version;
     OutputIntentsSummary output_intents;

@@ -17,7 +17,7 @@ std::string unexpected_type_text(std::string expectation) {
 }  // namespace
 
 std::optional<PdfError> read_metadata(const pdf_reader::Document& document, const pdf_reader::Dictionary& catalog,
-                                      const SafetyLimits& limits, PdfDocument& facts) {
+                                      const SafetyLimits& limits, DocumentFacts& facts) {
     if (!contains_key(catalog, "Metadata")) return std::nullopt;
     const pdf_reader::Object& entry = catalog.get("Metadata");
     facts.metadata_present = true;

@@ -13,6 +13,6 @@ namespace zezav_ivoridovid {
 // is none. Errors: a decoded packet beyond max_decoded_stream_size (XmpTooLarge) and the depth
 // error of a resolution.
 std::optional<PdfError> read_metadata(const pdf_reader::Document& document, const pdf_reader::Dictionary& catalog,
-                                      const SafetyLimits& limits, PdfDocument& facts);
+                                      const SafetyLimits& limits, DocumentFacts& facts);
 
 }  // namespace zezav_ivoridovid

@@ -33,7 +33,7 @@ std::optional<PdfError> object_count_error(const pdf_reader::Document& document,
 
 // Everything the rules read besides the trailer: Info, Metadata, output intents and fonts.
 std::optional<PdfError> read_content_facts(const pdf_reader::Document& document, const CatalogLookup& catalog,
-                                           const SafetyLimits& limits, PdfDocument& facts) {
+                                           const SafetyLimits& limits, DocumentFacts& facts) {
     if (auto error = read_info(document, limits, facts)) return error;
     if (const pdf_reader::Dictionary* dictionary = catalog.dictionary()) {
         if (auto error = read_metadata(document, *dictionary, limits, facts)) return error;
@@ -67,7 +67,7 @@ Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view 
         pages = std::move(collected).value();
     }
 
-    PdfDocument facts;
+    DocumentFacts facts;
     facts.version = document.version();
     facts.object_count = document.size();
     facts.catalog_id = catalog.value().root_id;
@@ -83,7 +83,7 @@ Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view 
     return ValidationPreparation{std::move(facts), std::move(document), std::move(pages)};
 }
 
-Result<SyntaxSummary, PdfError> scan_syntax(const ValidationPreparation& preparation, std::string_view bytes,
+Result<SyntaxSummary, PdfError> scan_prepared_syntax(const ValidationPreparation& preparation, std::string_view bytes,
                                             const SafetyLimits& limits) {
     return inspect(bytes, preparation.object_model, limits);
 }
@@ -113,7 +113,7 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
 Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits) {
     auto preparation = prepare_for_validation(bytes, limits);
     if (!preparation) return std::move(preparation).error();
-    auto syntax = scan_syntax(preparation.value(), bytes, limits);
+    auto syntax = scan_prepared_syntax(preparation.value(), bytes, limits);
     if (!syntax) return std::move(syntax).error();
     return into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value());
 }

@@ -16,14 +16,14 @@ namespace zezav_ivoridovid {
 
 // One run's prepared input: the document facts, the loaded object model and the page list.
 struct ValidationPreparation {
-    PdfDocument document;
+    DocumentFacts document;
     pdf_reader::Document object_model;
     // The pages in document order; absent without a catalog and when the facts are withheld.
     std::optional<std::vector<PageEntry>> pages;
 };
 
 struct InspectedDocument {
-    PdfDocument document;
+    DocumentFacts document;
     InspectionSummary inspections;
 };
 
@@ -31,7 +31,7 @@ struct InspectedDocument {
 Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view bytes, const SafetyLimits& limits);
 
 // The raw byte-level syntax scan over the input and the loaded object model.
-Result<SyntaxSummary, PdfError> scan_syntax(const ValidationPreparation& preparation, std::string_view bytes,
+Result<SyntaxSummary, PdfError> scan_prepared_syntax(const ValidationPreparation& preparation, std::string_view bytes,
                                             const SafetyLimits& limits);
 
 // Runs every inspection over a prepared document; the syntax summary joins the result.

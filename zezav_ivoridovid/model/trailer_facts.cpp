@@ -41,7 +41,7 @@ Result<std::optional<std::vector<std::string>>, PdfError> trailer_id(const pdf_r
 }  // namespace
 
 std::optional<PdfError> read_trailer_facts(const pdf_reader::Document& document, const SafetyLimits& limits,
-                                           PdfDocument& facts) {
+                                           DocumentFacts& facts) {
     const pdf_reader::Dictionary& trailer = document.trailer();
     for (const auto& entry : trailer) facts.trailer_keys.push_back(decode_utf8_lossy(entry.key));
     std::sort(facts.trailer_keys.begin(), facts.trailer_keys.end());
@@ -62,7 +62,7 @@ std::optional<PdfError> read_trailer_facts(const pdf_reader::Document& document,
 }
 
 std::optional<PdfError> read_info(const pdf_reader::Document& document, const SafetyLimits& limits,
-                                  PdfDocument& facts) {
+                                  DocumentFacts& facts) {
     const std::size_t depth = limits.max_reference_depth;
     const pdf_reader::Object& entry = document.trailer().get("Info");
     if (const auto reference = entry.as_reference()) facts.info_id = to_pdf_object_id(*reference);

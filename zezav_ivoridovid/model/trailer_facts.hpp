@@ -12,10 +12,10 @@ namespace zezav_ivoridovid {
 // The trailer's key names, /ID pair and encryption facts (encrypted, /P, the dictionary's id).
 // Only the depth error of a resolution is returned.
 std::optional<PdfError> read_trailer_facts(const pdf_reader::Document& document, const SafetyLimits& limits,
-                                           PdfDocument& facts);
+                                           DocumentFacts& facts);
 
 // The text of the Info entries the rules compare with the XMP metadata, and the Info id.
 std::optional<PdfError> read_info(const pdf_reader::Document& document, const SafetyLimits& limits,
-                                  PdfDocument& facts);
+                                  DocumentFacts& facts);
 
 }  // namespace zezav_ivoridovid

@@ -13,7 +13,7 @@ namespace zezav_ivoridovid {
 
 // The only way a report is made: PDF/A-1 rule ids take the profile's own prefix under PDF/A-2
 // and PDF/A-3, failures are ordered by rule id (stable, byte order) and counted against `total`.
-ValidationReport finish_report(std::optional<PdfDocument> document, ValidationProfile profile,
+ValidationReport finish_report(std::optional<DocumentFacts> document, ValidationProfile profile,
                                std::vector<ValidationFailure> failures, std::size_t total);
 
 }  // namespace zezav_ivoridovid

@@ -39,7 +39,7 @@ std::string repr_text(PdfObjectId id) {
     return "PdfObjectId(" + std::to_string(id.object_number) + ", " + std::to_string(id.generation) + ")";
 }
 
-std::string repr_text(const PdfDocument& document) {
+std::string repr_text(const DocumentFacts& document) {
     return "PdfDocument(version=" + quoted_text(document.version) + ", encrypted=" + std::string(bool_text(document.encrypted)) +
            ", page_count=" + std::to_string(document.page_count) +
            ", object_count=" + std::to_string(document.object_count) + ")";

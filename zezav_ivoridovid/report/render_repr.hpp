@@ -21,7 +21,7 @@ std::string_view python_constant(FailureCategory category);
 std::string repr_text(ValidationProfile profile);
 std::string repr_text(FailureCategory category);
 std::string repr_text(PdfObjectId id);
-std::string repr_text(const PdfDocument& document);
+std::string repr_text(const DocumentFacts& document);
 std::string repr_text(const ValidationFailure& failure);
 std::string repr_text(ValidationCounts counts);
 std::string repr_text(ComplianceResult result);

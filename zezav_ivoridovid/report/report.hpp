@@ -21,7 +21,7 @@ struct ValidationCounts {
 };
 
 struct ValidationReport {
-    std::optional<PdfDocument> document;
+    std::optional<DocumentFacts> document;
     std::vector<ValidationFailure> failures;
     std::optional<std::string> path;
     std::size_t total = 0;

@@ -1,15 +1,42 @@
 #include "zezav_ivoridovid/validation/compliance_preflight.hpp"
 
-#include <vector>
-
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
-#include "zezav_ivoridovid/validation/encryption_rule.hpp"
+#include "zezav_ivoridovid/validation/run_rule_steps.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
+
+// The cheap rules of each path, run as they are; any failure decides non-compliance. They read
+// the document facts and the header of the syntax scan only.
+constexpr RuleStep pdfa_preflight_steps[] = {
+    {validate_encryption},
+    {validate_header},
+    {validate_trailer_id},
+    {validate_linearized_trailer_id},
+    {validate_catalog},
+    {validate_metadata_structure},
+    {validate_metadata_filter},
+    {validate_xmp_parse_rule},
+    {validate_xmp_packet_rules},
+    {validate_pdfa_identification_prefixes},
+    {validate_identification_schema},
+    {require_single_declared_value},
+};
+
+constexpr RuleStep pdfua_preflight_steps[] = {
+    {validate_pdfua_identification_schema},
+    {validate_pdfua_identification_part},
+    {validate_pdfua_part_prefix},
+    {validate_pdfua_amd_prefix},
+    {validate_pdfua_corr_prefix},
+    {validate_pdfua_header},
+    {validate_pdfua_encryption},
+    {validate_pdfua_metadata_structure},
+    {validate_pdfua_metadata_title},
+};
 
 bool has_schema_findings(const XmpMetadata& xmp) {
     return !xmp.extension_schema_issues.empty() || !xmp.undefined_predefined_properties.empty() ||
@@ -17,44 +44,23 @@ bool has_schema_findings(const XmpMetadata& xmp) {
            !xmp.extension_value_type_mismatches.empty();
 }
 
-// The cheap rules of the PDF/A path, run as they are; any failure decides non-compliance.
-bool pdfa_preflight(ValidationProfile profile, const PdfDocument& document, const HeaderSummary& header) {
-    if (!document.xmp || has_schema_findings(*document.xmp)) return false;
-    std::vector<ValidationFailure> failures;
-    validate_encryption(document, failures);
-    validate_header(profile, header, failures);
-    validate_trailer_id(profile, header, document, failures);
-    validate_linearized_trailer_id(profile, header, failures);
-    validate_catalog(document, failures);
-    validate_metadata_structure(document, failures);
-    validate_metadata_filter(document, failures);
-    validate_xmp_parse_rule(document, failures);
-    validate_xmp_packet_rules(profile, document, failures);
-    validate_pdfa_identification_prefixes(profile, document, failures);
-    validate_identification_schema(document, failures);
-    require_single_declared_value(document, profile, failures);
-    return failures.empty();
-}
-
-bool pdfua_preflight(const PdfDocument& document, const HeaderSummary& header) {
-    std::vector<ValidationFailure> failures;
-    validate_pdfua_identification_schema(document, failures);
-    validate_pdfua_identification_part(document, failures);
-    validate_pdfua_part_prefix(document, failures);
-    validate_pdfua_amd_prefix(document, failures);
-    validate_pdfua_corr_prefix(document, failures);
-    validate_pdfua_header(header, failures);
-    validate_pdfua_encryption(document, failures);
-    validate_pdfua_metadata_structure(document, failures);
-    validate_pdfua_metadata_title(document, failures);
+bool passes(std::span<const RuleStep> steps, ValidationProfile profile, const DocumentFacts& document,
+            const SyntaxSummary& syntax) {
+    InspectionSummary inspections;
+    inspections.syntax.header = syntax.header;
+    Failures failures(profile);
+    run_rule_steps(steps, RuleInputs{document, inspections, profile, std::nullopt}, true, failures);
     return failures.empty();
 }
 
 }  // namespace
 
-bool passes_compliance_preflight(ValidationProfile profile, const PdfDocument& document, const SyntaxSummary& syntax) {
-    if (profile == ValidationProfile::PdfUa1) return pdfua_preflight(document, syntax.header);
-    if (is_pdfa(profile)) return pdfa_preflight(profile, document, syntax.header);
+bool passes_compliance_preflight(ValidationProfile profile, const DocumentFacts& document, const SyntaxSummary& syntax) {
+    if (profile == ValidationProfile::PdfUa1) return passes(pdfua_preflight_steps, profile, document, syntax);
+    if (is_pdfa(profile)) {
+        if (!document.xmp || has_schema_findings(*document.xmp)) return false;
+        return passes(pdfa_preflight_steps, profile, document, syntax);
+    }
     return true;
 }
 

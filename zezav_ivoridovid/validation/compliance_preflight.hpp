@@ -9,6 +9,6 @@ namespace zezav_ivoridovid {
 // Cheap tests over the prepared facts and the syntax scan, run before the inspections when only
 // a yes or no is wanted. Each test is equivalent to a rule the full evaluation would report, so
 // false means the document is certainly not compliant; true decides nothing.
-bool passes_compliance_preflight(ValidationProfile profile, const PdfDocument& document, const SyntaxSummary& syntax);
+bool passes_compliance_preflight(ValidationProfile profile, const DocumentFacts& document, const SyntaxSummary& syntax);
 
 }  // namespace zezav_ivoridovid

@@ -71,7 +71,7 @@ Result<ValidationProfile> pdfa_profile(const XmpMetadata& xmp) {
 
 }  // namespace
 
-Result<ValidationProfile> declared_profile(const PdfDocument& document) {
+Result<ValidationProfile> declared_profile(const DocumentFacts& document) {
     if (!document.xmp && document.xmp_error) return invalid("XMP metadata could not be parsed: " + *document.xmp_error);
     if (!document.xmp) return ValidationError{ValidationError::NoDeclaredProfile{}};
 

@@ -8,6 +8,6 @@ namespace zezav_ivoridovid {
 
 // The profile the document's XMP identification declares. The result may be a profile that
 // cannot be validated (PDF/A-4, PDF/UA-2); admission judges that.
-Result<ValidationProfile> declared_profile(const PdfDocument& document);
+Result<ValidationProfile> declared_profile(const DocumentFacts& document);
 
 }  // namespace zezav_ivoridovid

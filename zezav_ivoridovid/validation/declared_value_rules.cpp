@@ -3,7 +3,6 @@
 #include <string>
 
 #include "zezav_ivoridovid/report/quoting.hpp"
-#include "zezav_ivoridovid/validation/aggregation.hpp"
 #include "zezav_ivoridovid/validation/xmp_integer.hpp"
 
 namespace zezav_ivoridovid {
@@ -31,21 +30,22 @@ bool declares_single_matching_conformance(const XmpMetadata& xmp, ValidationProf
     return conformance_letter(profile) == value.front();
 }
 
-void require_single_declared_value(const PdfDocument& document, ValidationProfile profile,
-                                   std::vector<ValidationFailure>& failures) {
-    if (!document.xmp || !document.xmp->has_pdfaid_properties || !is_pdfa(profile)) return;
+void require_single_declared_value(const RuleInputs& in, Failures& failures) {
+    const DocumentFacts& document = in.document;
+    if (!document.xmp || !document.xmp->has_pdfaid_properties) return;
     const XmpMetadata& xmp = *document.xmp;
+    const ValidationProfile profile = in.profile;
 
     if (!declares_single_matching_part(xmp, profile)) {
         const std::string expected = "one value " + std::to_string(part_number(profile));
-        failures.push_back(failure("PDFA1B-ID-PART-001", declared_values_message("PDF/A part", xmp.pdfaid_parts, expected),
-                                   document.metadata_id, FailureCategory::Metadata));
+        failures.report(declared_value_rules::part, declared_values_message("PDF/A part", xmp.pdfaid_parts, expected),
+                        document.metadata_id);
     }
     if (!declares_single_matching_conformance(xmp, profile)) {
-        const std::string rule_id = is_level_a(profile) ? "PDFA1A-ID-CONFORMANCE-001" : "PDFA1B-ID-CONFORMANCE-001";
         const std::string expected = std::string("one ") + conformance_letter(profile).value_or('?');
-        failures.push_back(failure(rule_id, declared_values_message("PDF/A conformance", xmp.pdfaid_conformances, expected),
-                                   document.metadata_id, FailureCategory::Metadata));
+        const std::string message = declared_values_message("PDF/A conformance", xmp.pdfaid_conformances, expected);
+        failures.report(declared_value_rules::level_a_conformance, message, document.metadata_id);
+        failures.report(declared_value_rules::conformance, message, document.metadata_id);
     }
 }
 

@@ -1,13 +1,27 @@
 #pragma once
 
-#include <vector>
-
 #include "zezav_ivoridovid/metadata/xmp_metadata.hpp"
-#include "zezav_ivoridovid/model/document.hpp"
-#include "zezav_ivoridovid/report/failure.hpp"
 #include "zezav_ivoridovid/report/profile.hpp"
+#include "zezav_ivoridovid/rules/rule_inputs.hpp"
 
 namespace zezav_ivoridovid {
+
+namespace declared_value_rules {
+using enum FailureCategory;
+using enum ValidationProfile;
+using namespace profile_sets;
+inline constexpr std::string_view gating = "only for XMP with the PDF/A identification schema";
+inline constexpr Rule part{"PDFA1B-ID-PART-001", Metadata, pdfa, "XMP declares {} values {}, expected exactly {}",
+                           gating};
+// The conformance rule's id depends on the level the profile asks for.
+inline constexpr Rule level_a_conformance{"PDFA1A-ID-CONFORMANCE-001", Metadata, level_a,
+                                          "XMP declares {} values {}, expected exactly {}", gating};
+inline constexpr Rule conformance{"PDFA1B-ID-CONFORMANCE-001", Metadata, {PdfA1b, PdfA2b, PdfA2u, PdfA3b, PdfA3u},
+                                  "XMP declares {} values {}, expected exactly {}", gating};
+
+inline constexpr const Rule* table[] = {&part, &level_a_conformance, &conformance};
+inline constexpr RuleArea area{__FILE__, table};
+}  // namespace declared_value_rules
 
 // Exactly one pdfaid:part value, an XMP integer equal to the PDF/A profile's part number.
 bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile profile);
@@ -15,9 +29,7 @@ bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile pro
 // Exactly one pdfaid:conformance value, the profile's letter (PDF/A-1b also accepts "A").
 bool declares_single_matching_conformance(const XmpMetadata& xmp, ValidationProfile profile);
 
-// The PDF/A part and conformance rules: run only for XMP carrying the PDF/A identification
-// schema; each failure names the catalog's Metadata stream.
-void require_single_declared_value(const PdfDocument& document, ValidationProfile profile,
-                                   std::vector<ValidationFailure>& failures);
+// The PDF/A part and conformance rules; each failure names the catalog's Metadata stream.
+void require_single_declared_value(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

@@ -8,7 +8,7 @@
 namespace zezav_ivoridovid {
 
 // The PDF/A rule groups in their fixed order, for the profiles PDF/A-1b to PDF/A-3u.
-ValidationReport validate_pdfa_path(PdfDocument document, const InspectionSummary& inspections,
+ValidationReport validate_pdfa_path(DocumentFacts document, const InspectionSummary& inspections,
                                     ValidationProfile profile, bool stop_at_first_failure);
 
 }  // namespace zezav_ivoridovid

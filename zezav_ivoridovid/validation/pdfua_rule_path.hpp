@@ -7,7 +7,7 @@
 namespace zezav_ivoridovid {
 
 // The PDF/UA-1 rule groups in their fixed order.
-ValidationReport validate_pdfua_path(PdfDocument document, const InspectionSummary& inspections,
+ValidationReport validate_pdfua_path(DocumentFacts document, const InspectionSummary& inspections,
                                      bool stop_at_first_failure);
 
 }  // namespace zezav_ivoridovid

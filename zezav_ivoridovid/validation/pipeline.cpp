@@ -15,7 +15,7 @@ namespace {
 ValidationError pdf_error(PdfError error) { return {ValidationError::Pdf{std::move(error)}}; }
 
 // The requested profile, or else the one the document declares, admitted in turn.
-Result<ValidationProfile> settled_profile(std::optional<ValidationProfile> requested, const PdfDocument& document) {
+Result<ValidationProfile> settled_profile(std::optional<ValidationProfile> requested, const DocumentFacts& document) {
     if (requested) return *requested;
     auto declared = declared_profile(document);
     if (!declared) return declared;
@@ -67,7 +67,7 @@ Result<ComplianceResult> is_pdf_compliant_bytes(std::string_view bytes, std::opt
     const auto chosen = settled_profile(profile, preparation.value().document);
     if (!chosen) return chosen.error();
 
-    auto syntax = scan_syntax(preparation.value(), bytes, limits);
+    auto syntax = scan_prepared_syntax(preparation.value(), bytes, limits);
     if (!syntax) return pdf_error(std::move(syntax).error());
     if (!passes_compliance_preflight(chosen.value(), preparation.value().document, syntax.value()))
         return ComplianceResult{chosen.value(), false};

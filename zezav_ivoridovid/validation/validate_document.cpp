@@ -8,7 +8,7 @@
 
 namespace zezav_ivoridovid {
 
-ValidationReport validate_document(PdfDocument document, InspectionSummary inspections, ValidationProfile profile,
+ValidationReport validate_document(DocumentFacts document, InspectionSummary inspections, ValidationProfile profile,
                                    bool stop_at_first_failure) {
     if (profile == ValidationProfile::PdfUa1)
         return validate_pdfua_path(std::move(document), inspections, stop_at_first_failure);

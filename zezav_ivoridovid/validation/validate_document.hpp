@@ -10,7 +10,7 @@ namespace zezav_ivoridovid {
 // Judges the prepared facts and inspection summaries under the profile; never fails. With
 // `stop_at_first_failure` the walk ends as soon as the answer is known to be non-compliant.
 // Only admitted profiles are evaluated: any other yields an empty report with no checks.
-ValidationReport validate_document(PdfDocument document, InspectionSummary inspections, ValidationProfile profile,
+ValidationReport validate_document(DocumentFacts document, InspectionSummary inspections, ValidationProfile profile,
                                    bool stop_at_first_failure);
 
 }  // namespace zezav_ivoridovid

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/cpp/support/rule_run.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
 using Ids = std::vector<std::string>;
 
-Ids ids_of(const std::vector<ValidationFailure>& failures) {
-    Ids ids;
-    for (const auto& f : failures) ids.push_back(f.rule_id);
-    return ids;
+std::vector<ValidationFailure> run(RuleGroup rule, const DocumentFacts& document, ValidationProfile profile) {
+    return RuleRun{.document = document, .profile = profile}(rule);
 }
 
-PdfDocument with_xmp(XmpMetadata xmp) {
-    PdfDocument document;
+DocumentFacts with_xmp(XmpMetadata xmp) {
+    DocumentFacts document;
     document.xmp = std::move(xmp);
     document.metadata_id = PdfObjectId{5, 0};
     return document;
@@ -26,12 +26,11 @@ PdfDocument with_xmp(XmpMetadata xmp) {
 TEST(PdfaIdentificationPrefixes, CorrOnlyFromPartTwo) {
     XmpMetadata xmp;
     xmp.identification_prefix_issues = {7, 4};
-    const PdfDocument document = with_xmp(xmp);
-    std::vector<ValidationFailure> pdfa1, pdfa2;
-    validate_pdfa_identification_prefixes(ValidationProfile::PdfA1b, document, pdfa1);
-    validate_pdfa_identification_prefixes(ValidationProfile::PdfA2b, document, pdfa2);
-    EXPECT_EQ(ids_of(pdfa1), Ids{"PDFA1B-ID-PART-PREFIX-001"});
-    EXPECT_EQ(ids_of(pdfa2), (Ids{"PDFA1B-ID-PART-PREFIX-001", "PDFA1B-ID-CORR-PREFIX-001"}));
+    const DocumentFacts document = with_xmp(xmp);
+    const auto pdfa1 = run(validate_pdfa_identification_prefixes, document, ValidationProfile::PdfA1b);
+    const auto pdfa2 = run(validate_pdfa_identification_prefixes, document, ValidationProfile::PdfA2b);
+    EXPECT_EQ(rule_ids(pdfa1), Ids{"PDFA1B-ID-PART-PREFIX-001"});
+    EXPECT_EQ(rule_ids(pdfa2), (Ids{"PDFA1B-ID-PART-PREFIX-001", "PDFA1B-ID-CORR-PREFIX-001"}));
     EXPECT_EQ(pdfa2[1].message, "the PDF/A identification corr property uses a lexical prefix other than pdfaid");
     EXPECT_EQ(pdfa2[1].object_id, (PdfObjectId{5, 0}));
 }
@@ -45,29 +44,29 @@ TEST(PdfuaIdentificationPart, AcceptsAnyWayOfWritingOne) {
     for (const auto& c : cases) {
         XmpMetadata xmp;
         xmp.pdfuaid_parts = c.parts;
-        std::vector<ValidationFailure> failures;
-        validate_pdfua_identification_part(with_xmp(xmp), failures);
+        const auto failures = run(validate_pdfua_identification_part, with_xmp(xmp), ValidationProfile::PdfUa1);
         EXPECT_EQ(failures.size(), c.fails ? 1u : 0u) << (c.parts.empty() ? "none" : c.parts[0]);
     }
     XmpMetadata two;
     two.pdfuaid_parts = {"2"};
-    std::vector<ValidationFailure> failures;
-    validate_pdfua_identification_part(with_xmp(two), failures);
-    validate_pdfua_identification_part(PdfDocument{}, failures);
-    ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].message, R"(XMP declares PDF/UA part values ["2"], expected exactly one value 1)");
-    EXPECT_EQ(failures[1].message, "XMP has no pdfuaid:part declaration");
+    const auto declared_two = run(validate_pdfua_identification_part, with_xmp(two), ValidationProfile::PdfUa1);
+    const auto without_xmp = run(validate_pdfua_identification_part, DocumentFacts{}, ValidationProfile::PdfUa1);
+    ASSERT_EQ(declared_two.size(), 1u);
+    ASSERT_EQ(without_xmp.size(), 1u);
+    EXPECT_EQ(declared_two[0].message, R"(XMP declares PDF/UA part values ["2"], expected exactly one value 1)");
+    EXPECT_EQ(without_xmp[0].message, "XMP has no pdfuaid:part declaration");
 }
 
 TEST(IdentificationSchema, MissingXmpOrSchema) {
-    std::vector<ValidationFailure> failures;
-    validate_identification_schema(PdfDocument{}, failures);
-    validate_pdfua_identification_schema(with_xmp(XmpMetadata{}), failures);
+    constexpr auto pdfa = ValidationProfile::PdfA1b;
+    constexpr auto pdfua = ValidationProfile::PdfUa1;
+    EXPECT_EQ(rule_ids(run(validate_identification_schema, DocumentFacts{}, pdfa)), Ids{"PDFA1B-ID-SCHEMA-001"});
+    EXPECT_EQ(rule_ids(run(validate_pdfua_identification_schema, with_xmp(XmpMetadata{}), pdfua)),
+              Ids{"PDFUA1-ID-SCHEMA-001"});
     XmpMetadata both;
     both.has_pdfaid_properties = both.has_pdfuaid_properties = true;
-    validate_identification_schema(with_xmp(both), failures);
-    validate_pdfua_identification_schema(with_xmp(both), failures);
-    EXPECT_EQ(ids_of(failures), (Ids{"PDFA1B-ID-SCHEMA-001", "PDFUA1-ID-SCHEMA-001"}));
+    EXPECT_TRUE(run(validate_identification_schema, with_xmp(both), pdfa).empty());
+    EXPECT_TRUE(run(validate_pdfua_identification_schema, with_xmp(both), pdfua).empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cpp/support/rule_run.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -12,8 +14,8 @@ namespace {
 
 constexpr PdfObjectId info_id{7, 0};
 
-PdfDocument document_with(std::map<std::string, std::string> info, std::optional<XmpMetadata> xmp) {
-    PdfDocument document;
+DocumentFacts document_with(std::map<std::string, std::string> info, std::optional<XmpMetadata> xmp) {
+    DocumentFacts document;
     document.info = std::move(info);
     document.info_id = info_id;
     document.metadata_id = PdfObjectId{5, 0};
@@ -21,10 +23,8 @@ PdfDocument document_with(std::map<std::string, std::string> info, std::optional
     return document;
 }
 
-std::vector<ValidationFailure> failures_of(const PdfDocument& document) {
-    std::vector<ValidationFailure> failures;
-    validate_info_consistency(document, failures);
-    return failures;
+std::vector<ValidationFailure> failures_of(const DocumentFacts& document) {
+    return RuleRun{.document = document}(validate_info_consistency);
 }
 
 XmpMetadata xmp_with_one_creator(std::string creator) {

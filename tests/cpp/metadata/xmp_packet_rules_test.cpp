@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cpp/support/rule_run.hpp"
+
 #include <string>
 
 namespace zezav_ivoridovid {
@@ -20,8 +22,8 @@ const ValidationFailure encoding_failure = metadata_failure(
 const ValidationFailure utf8_failure =
     metadata_failure("PDFA1B-XMP-ENCODING-001", "the XMP package must be encoded as UTF-8");
 
-PdfDocument document_with(std::optional<XmpMetadata> xmp, std::optional<std::string> error = std::nullopt) {
-    PdfDocument document;
+DocumentFacts document_with(std::optional<XmpMetadata> xmp, std::optional<std::string> error = std::nullopt) {
+    DocumentFacts document;
     document.metadata_id = metadata_id;
     document.xmp = std::move(xmp);
     document.xmp_error = std::move(error);
@@ -39,7 +41,7 @@ XmpMetadata packet(bool has_bytes, bool has_encoding, bool utf8) {
 TEST(XmpPacketRules, ReportEachPacketRuleInOrder) {
     const struct {
         const char* name;
-        PdfDocument document;
+        DocumentFacts document;
         ValidationProfile profile;
         std::vector<ValidationFailure> expected;
     } cases[] = {
@@ -56,10 +58,8 @@ TEST(XmpPacketRules, ReportEachPacketRuleInOrder) {
          {bytes_failure, utf8_failure}},
     };
     for (const auto& c : cases) {
-        std::vector<ValidationFailure> failures;
-        validate_xmp_parse_rule(c.document, failures);
-        validate_xmp_packet_rules(c.profile, c.document, failures);
-        EXPECT_EQ(failures, c.expected) << c.name;
+        const RuleRun run{.document = c.document, .profile = c.profile};
+        EXPECT_EQ(run.run({validate_xmp_parse_rule, validate_xmp_packet_rules}), c.expected) << c.name;
     }
 }
 

@@ -19,7 +19,7 @@ TEST(ValidatePdfBytes, ReportsTheDocumentFactsOfASmallFile) {
     const auto report = validate_pdf_bytes(testing::one_page_pdf().build(), ValidationProfile::PdfA1b, {});
     ASSERT_TRUE(report) << report.error().display();
     ASSERT_TRUE(report.value().document);
-    const PdfDocument& document = *report.value().document;
+    const DocumentFacts& document = *report.value().document;
     EXPECT_EQ(document.version, "1.4");
     EXPECT_EQ(document.page_count, 1u);
     EXPECT_EQ(document.object_count, 3u);
@@ -60,7 +60,7 @@ TEST(ValidatePdfBytes, EncryptedFileWithholdsItsFacts) {
         const auto report = validate_pdf_bytes(*encrypted, ValidationProfile::PdfA1b, {});
         ASSERT_TRUE(report) << key << ": " << report.error().display();
         ASSERT_TRUE(report.value().document);
-        const PdfDocument& document = *report.value().document;
+        const DocumentFacts& document = *report.value().document;
         EXPECT_TRUE(document.encrypted) << key;
         EXPECT_TRUE(document.facts_withheld) << key;
         EXPECT_EQ(document.page_count, 0u) << key;

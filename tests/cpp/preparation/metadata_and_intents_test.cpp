@@ -24,7 +24,7 @@ std::string metadata_facts(const std::string& catalog_entries, const std::string
     pdf.object(1, "<< /Type /Catalog /Pages 2 0 R " + catalog_entries + " >>").object(4, body);
     const auto prepared = prepare_for_validation(pdf.build(), limits);
     if (!prepared) return prepared.error().display();
-    const PdfDocument& facts = prepared.value().document;
+    const DocumentFacts& facts = prepared.value().document;
     std::string text;
     for (const auto& [flag, name] : {std::pair{facts.metadata_present, "present"}, {facts.metadata_is_stream, "stream"},
                                      {facts.metadata_type_ok, "type"}, {facts.metadata_subtype_ok, "subtype"},

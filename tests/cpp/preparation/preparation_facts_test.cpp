@@ -21,7 +21,7 @@ TEST(PrepareForValidation, FactsOfASmallValidFile) {
     pdf.trailer = "/Root 1 0 R /ID [<01> (two)]";
     const auto prepared = prepare(pdf);
     ASSERT_TRUE(prepared) << prepared.error().display();
-    const PdfDocument& facts = prepared.value().document;
+    const DocumentFacts& facts = prepared.value().document;
     EXPECT_EQ(facts.version, "1.4");
     EXPECT_EQ(facts.page_count, 1u);
     EXPECT_EQ(facts.object_count, 3u);
@@ -90,7 +90,7 @@ TEST(PrepareForValidation, EncryptionWithholdsTheContentFacts) {
         pdf.trailer = "/Root 1 0 R /Info 4 0 R " + c.entry;
         const auto prepared = prepare(pdf);
         ASSERT_TRUE(prepared) << c.entry << ": " << prepared.error().display();
-        const PdfDocument& facts = prepared.value().document;
+        const DocumentFacts& facts = prepared.value().document;
         EXPECT_EQ(facts.encrypted, c.encrypted) << c.entry;
         EXPECT_EQ(facts.facts_withheld, c.encrypted) << c.entry;
         EXPECT_EQ(facts.encryption_p, c.p) << c.entry;

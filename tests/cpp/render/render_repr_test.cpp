@@ -10,7 +10,7 @@ namespace {
 using testing::failure;
 
 TEST(ReprText, EveryClassReadsAsStated) {
-    PdfDocument document = testing::document("1.7", 3, 42);
+    DocumentFacts document = testing::document("1.7", 3, 42);
     document.encrypted = true;
     ValidationReport report = testing::report(ValidationProfile::PdfA1b, {failure("PDFA1B-A-001", "x"),
                                                                           failure("PDFA1B-B-001", "y")});

@@ -14,8 +14,8 @@ inline ValidationFailure failure(std::string rule_id, std::string message,
     return {std::move(rule_id), std::move(message), object_id, category};
 }
 
-inline PdfDocument document(std::string version, std::size_t page_count, std::size_t object_count) {
-    PdfDocument facts;
+inline DocumentFacts document(std::string version, std::size_t page_count, std::size_t object_count) {
+    DocumentFacts facts;
     facts.version = std::move(version);
     facts.page_count = page_count;
     facts.object_count = object_count;

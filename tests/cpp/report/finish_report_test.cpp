@@ -33,7 +33,7 @@ TEST(FinishReport, CountsSaturate) {
     };
     for (const auto& c : cases) {
         std::vector<ValidationFailure> failures(c.failures, conformance("PDFA1B-HEADER-001"));
-        const auto report = finish_report(PdfDocument{}, c.profile, failures, c.total);
+        const auto report = finish_report(DocumentFacts{}, c.profile, failures, c.total);
         EXPECT_EQ(report.counts(), (ValidationCounts{c.total, c.passed, c.failures}));
         EXPECT_EQ(report.is_compliant, c.failures == 0);
         EXPECT_FALSE(report.preliminary);
@@ -63,13 +63,13 @@ TEST(FinishReport, RewritesPdfa1IdentifiersUnderLaterParts) {
         {P::PdfUa1, "PDFA1B-HEADER-001", "PDFA1B-HEADER-001"},
     };
     for (const auto& c : cases) {
-        const auto report = finish_report(PdfDocument{}, c.profile, {conformance(c.in)}, 10);
+        const auto report = finish_report(DocumentFacts{}, c.profile, {conformance(c.in)}, 10);
         EXPECT_EQ(rule_ids(report), std::vector<std::string>{c.out}) << c.in << " under " << debug_text(c.profile);
     }
 }
 
 TEST(FinishReport, SortsByIdentifierKeepingCollectionOrder) {
-    const auto report = finish_report(PdfDocument{}, P::PdfA1b,
+    const auto report = finish_report(DocumentFacts{}, P::PdfA1b,
                                       {conformance("PDFA1B-XMP-001"), conformance("PDFA1B-HEADER-001", "first"),
                                        conformance("PDFA1B-HEADER-001", "second")},
                                       134);
@@ -86,7 +86,7 @@ TEST(FinishReport, SortsBytesUnsignedWithPrefixFirst) {
 
 TEST(FinishReport, SortsAfterRewriting) {
     // Under PDF/A-2b the rewritten PDFA2B- ids sort after PDFA1A-/PDFA1B-, which are all rewritten.
-    const auto report = finish_report(PdfDocument{}, P::PdfA2b,
+    const auto report = finish_report(DocumentFacts{}, P::PdfA2b,
                                       {conformance("PDFUA1-X-001"), conformance("PDFA1A-Z-001"), conformance("PDFA1B-A-001")},
                                       144);
     EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA2B-A-001", "PDFA2B-Z-001", "PDFUA1-X-001"}));

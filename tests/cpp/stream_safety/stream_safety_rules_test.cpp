@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cpp/support/rule_run.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,15 +12,9 @@ namespace zezav_ivoridovid {
 namespace {
 
 std::vector<ValidationFailure> evaluate(ValidationProfile profile, const StreamSafetySummary& summary) {
-    std::vector<ValidationFailure> failures;
-    validate_stream_safety(profile, summary, ContentExecutionSummary{}, failures);
-    return failures;
-}
-
-std::vector<std::string> rule_ids(const std::vector<ValidationFailure>& failures) {
-    std::vector<std::string> ids;
-    for (const ValidationFailure& failure : failures) ids.push_back(failure.rule_id);
-    return ids;
+    RuleRun run{.profile = profile};
+    run.inspections.stream_safety = summary;
+    return run(validate_stream_safety);
 }
 
 struct GatingCase {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "tests/cpp/validation/conforming_fixtures.hpp"
-#include "tests/cpp/validation/failure_printer.hpp"
+#include "tests/cpp/support/failure_printer.hpp"
+#include "tests/cpp/support/rule_run.hpp"
 #include "zezav_ivoridovid/validation/validate_document.hpp"
 
 namespace zezav_ivoridovid {
@@ -27,16 +28,15 @@ StructureTreeSummary well_tagged() {
     return s;
 }
 
-// Every catalog-level rule of both paths, in path order.
+// Every catalog-level rule of both paths, in path order: tagged PDF/A's, then PDF/UA-1's.
 Failures all_rules(const StructureTreeSummary& summary) {
-    Failures failures;
-    validate_tagged_document(summary, failures);
-    validate_structure_tree(summary, failures);
-    validate_viewer_preferences(summary, failures);
-    validate_mark_info(summary, failures);
-    validate_suspects(summary, failures);
-    validate_struct_tree_root_presence(summary, failures);
-    validate_pdfua_structure_tree(summary, failures);
+    RuleRun run{.profile = ValidationProfile::PdfA1a};
+    run.inspections.document_features.structure_tree = summary;
+    Failures failures = run.run({validate_tagged_document, validate_structure_tree});
+    run.profile = ValidationProfile::PdfUa1;
+    const Failures pdfua = run.run({validate_viewer_preferences, validate_mark_info, validate_suspects,
+                                    validate_struct_tree_root_presence, validate_pdfua_structure_tree});
+    failures.insert(failures.end(), pdfua.begin(), pdfua.end());
     return failures;
 }
 
@@ -179,7 +179,7 @@ TEST(StructureTreeRules, OnTheRulePaths) {
         {P::PdfUa1, true, {"PDFUA1-VIEWER-PREFERENCES-001"}},
     };
     for (const auto& c : cases) {
-        const PdfDocument document = c.profile == P::PdfUa1
+        const DocumentFacts document = c.profile == P::PdfUa1
                                          ? testing_fixtures::declaring_pdfua1()
                                          : testing_fixtures::declaring({std::to_string(part_number(c.profile))},
                                                                        {std::string(1, *conformance_letter(c.profile))});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cpp/support/rule_run.hpp"
+
 #include <string>
 #include <vector>
 
@@ -13,10 +15,10 @@ using Ids = std::vector<std::string>;
 
 constexpr PdfObjectId first{4, 0}, second{9, 0};
 
-Ids ids_of(const std::vector<ValidationFailure>& failures) {
-    Ids ids;
-    for (const auto& f : failures) ids.push_back(f.rule_id);
-    return ids;
+std::vector<ValidationFailure> evaluate(P profile, const ObjectLimitsSummary& limits) {
+    RuleRun run{.profile = profile};
+    run.inspections.syntax.object_limits = limits;
+    return run(validate_object_limits);
 }
 
 ObjectLimitsSummary with_every_finding() {
@@ -47,25 +49,20 @@ TEST(ObjectLimitsRules, GatedByPartInOrder) {
           "PDFA1B-REAL-MINIMUM-001", "PDFA1B-INDIRECT-OBJECT-COUNT-001"}},
     };
     for (const auto& c : cases) {
-        std::vector<ValidationFailure> failures;
-        validate_object_limits(c.profile, with_every_finding(), {}, failures);
-        EXPECT_EQ(ids_of(failures), c.expected) << debug_text(c.profile);
+        EXPECT_EQ(rule_ids(evaluate(c.profile, with_every_finding())), c.expected) << debug_text(c.profile);
     }
 }
 
 TEST(ObjectLimitsRules, ObjectIdOnlyForASingleOffender) {
-    std::vector<ValidationFailure> pdfa1, pdfa2;
-    validate_object_limits(P::PdfA1b, with_every_finding(), {}, pdfa1);
-    validate_object_limits(P::PdfA3b, with_every_finding(), {}, pdfa2);
+    const auto pdfa1 = evaluate(P::PdfA1b, with_every_finding());
+    const auto pdfa2 = evaluate(P::PdfA3b, with_every_finding());
     EXPECT_EQ(pdfa1[2], (ValidationFailure{"PDFA1B-STRING-LENGTH-001", "a string exceeds the PDF/A string-length limit",
                                            first, FailureCategory::Conformance}));
     EXPECT_EQ(pdfa2[2].object_id, std::nullopt);  // two strings beyond 32767 bytes
     EXPECT_EQ(pdfa2[1].object_id, second);
     EXPECT_EQ(pdfa1.back().object_id, std::nullopt);
 
-    std::vector<ValidationFailure> none;
-    validate_object_limits(P::PdfA1b, ObjectLimitsSummary{}, {}, none);
-    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(evaluate(P::PdfA1b, ObjectLimitsSummary{}).empty());
 }
 
 }  // namespace

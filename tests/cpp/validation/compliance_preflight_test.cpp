@@ -11,7 +11,7 @@ namespace {
 using P = ValidationProfile;
 
 struct Facts {
-    PdfDocument document;
+    DocumentFacts document;
     SyntaxSummary syntax;
 };
 
@@ -22,7 +22,7 @@ Facts passing_facts(P profile) {
     header.header_valid = header.header_valid_pdfa2 = header.binary_comment_valid = true;
     header.last_trailer_id = "0123456789abcdef";
 
-    PdfDocument& document = facts.document;
+    DocumentFacts& document = facts.document;
     document.catalog_resolved = true;
     document.metadata_present = document.metadata_is_stream = true;
     document.metadata_type_ok = document.metadata_subtype_ok = true;

@@ -13,13 +13,13 @@ inline constexpr PdfObjectId metadata_id{12, 0};
 
 // A document whose catalog, Metadata stream and UTF-8 packet pass the document-level rules,
 // declaring the given PDF/A part and conformance values.
-inline PdfDocument declaring(std::vector<std::string> parts, std::vector<std::string> conformances) {
+inline DocumentFacts declaring(std::vector<std::string> parts, std::vector<std::string> conformances) {
     XmpMetadata xmp;
     xmp.has_pdfaid_properties = true;
     xmp.packet_is_utf8 = true;
     xmp.pdfaid_parts = std::move(parts);
     xmp.pdfaid_conformances = std::move(conformances);
-    PdfDocument document;
+    DocumentFacts document;
     document.xmp = std::move(xmp);
     document.metadata_id = metadata_id;
     document.catalog_resolved = true;
@@ -29,8 +29,8 @@ inline PdfDocument declaring(std::vector<std::string> parts, std::vector<std::st
 }
 
 // As declaring(), for PDF/UA-1: pdfuaid:part 1 and a dc:title.
-inline PdfDocument declaring_pdfua1() {
-    PdfDocument document = declaring({}, {});
+inline DocumentFacts declaring_pdfua1() {
+    DocumentFacts document = declaring({}, {});
     document.xmp->has_pdfuaid_properties = document.xmp->has_title = true;
     document.xmp->pdfuaid_parts = {"1"};
     return document;

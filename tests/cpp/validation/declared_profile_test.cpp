@@ -11,27 +11,27 @@ namespace {
 using P = ValidationProfile;
 using Values = std::vector<std::string>;
 
-PdfDocument pdfa_declaring(Values parts, Values conformances) {
+DocumentFacts pdfa_declaring(Values parts, Values conformances) {
     XmpMetadata xmp;
     xmp.has_pdfaid_properties = true;
     xmp.pdfaid_parts = std::move(parts);
     xmp.pdfaid_conformances = std::move(conformances);
-    PdfDocument document;
+    DocumentFacts document;
     document.xmp = xmp;
     return document;
 }
 
-PdfDocument pdfua_declaring(Values parts) {
+DocumentFacts pdfua_declaring(Values parts) {
     XmpMetadata xmp;
     xmp.has_pdfuaid_properties = true;
     xmp.pdfuaid_parts = std::move(parts);
-    PdfDocument document;
+    DocumentFacts document;
     document.xmp = xmp;
     return document;
 }
 
 TEST(DeclaredProfile, KnownDeclarations) {
-    struct Case { PdfDocument document; P profile; };
+    struct Case { DocumentFacts document; P profile; };
     const Case cases[] = {
         {pdfa_declaring({"1"}, {"B"}), P::PdfA1b},  {pdfa_declaring({"1"}, {"A"}), P::PdfA1a},
         {pdfa_declaring({"2"}, {"B"}), P::PdfA2b},  {pdfa_declaring({"2"}, {"A"}), P::PdfA2a},
@@ -54,17 +54,17 @@ TEST(DeclaredProfile, ErrorTexts) {
     const std::string invalid = "document has an invalid validation profile declaration: ";
     const std::string none = "document does not declare a PDF/A or PDF/UA validation profile, declare it with --profile";
 
-    PdfDocument unparsed;
+    DocumentFacts unparsed;
     unparsed.xmp_error = "unterminated XML tag";
-    PdfDocument no_schema;
+    DocumentFacts no_schema;
     no_schema.xmp = XmpMetadata{};
-    PdfDocument both = pdfa_declaring({"1"}, {"B"});
+    DocumentFacts both = pdfa_declaring({"1"}, {"B"});
     both.xmp->has_pdfuaid_properties = true;
 
-    struct Case { PdfDocument document; std::string text; };
+    struct Case { DocumentFacts document; std::string text; };
     const Case cases[] = {
         {unparsed, invalid + "XMP metadata could not be parsed: unterminated XML tag"},
-        {PdfDocument{}, none},
+        {DocumentFacts{}, none},
         {no_schema, none},
         {both, invalid + "both PDF/A and PDF/UA identification schemas are present"},
         {pdfua_declaring({}), invalid + "expected exactly one pdfuaid:part value, found []"},
@@ -105,7 +105,7 @@ TEST(DeclaredProfile, ErrorTexts) {
 
 TEST(DeclaredProfile, ParseErrorWinsOverMissingXmp) {
     // Metadata that did not parse is a broken declaration, not a missing one.
-    PdfDocument document;
+    DocumentFacts document;
     document.xmp_error = "XMP XML nesting depth exceeds 128";
     const auto result = declared_profile(document);
     ASSERT_FALSE(result);

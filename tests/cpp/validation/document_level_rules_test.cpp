@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "zezav_ivoridovid/report/finish_report.hpp"
+#include "tests/cpp/support/rule_run.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
 using P = ValidationProfile;
 using Ids = std::vector<std::string>;
-
-Ids ids_of(const std::vector<ValidationFailure>& failures) {
-    Ids ids;
-    for (const auto& f : failures) ids.push_back(f.rule_id);
-    return ids;
-}
 
 HeaderSummary good_header() {
     HeaderSummary header;
@@ -46,15 +40,17 @@ TEST(HeaderRules, PdfaHeaderFormDependsOnThePart) {
         {tail, P::PdfA2b, {"PDFA1B-HEADER-BINARY-COMMENT-001", "PDFA1B-POST-EOF-DATA-001"}},
     };
     for (const auto& c : cases) {
-        std::vector<ValidationFailure> failures;
-        validate_header(c.profile, c.header, failures);
-        EXPECT_EQ(ids_of(failures), c.expected) << debug_text(c.profile);
+        RuleRun run{.profile = c.profile};
+        run.inspections.syntax.header = c.header;
+        EXPECT_EQ(rule_ids(run(validate_header)), c.expected) << debug_text(c.profile);
     }
 
-    std::vector<ValidationFailure> pdfua;
-    validate_pdfua_header(pdf18, pdfua);
-    validate_pdfua_header(good_header(), pdfua);
-    ASSERT_EQ(ids_of(pdfua), Ids{"PDFUA1-HEADER-001"});
+    RuleRun run{.profile = P::PdfUa1};
+    run.inspections.syntax.header = pdf18;
+    auto pdfua = run(validate_pdfua_header);
+    run.inspections.syntax.header = good_header();
+    EXPECT_TRUE(run(validate_pdfua_header).empty());
+    ASSERT_EQ(rule_ids(pdfua), Ids{"PDFUA1-HEADER-001"});
     EXPECT_EQ(pdfua[0].message, "the file header must match %PDF-1.n with n between 0 and 7");
 }
 
@@ -86,22 +82,19 @@ TEST(TrailerIdRules, ByPartAndLinearization) {
         header.first_page_trailer_id = c.first_page_id;
         header.first_page_trailer_has_id = c.first_page_id.has_value();
         header.last_trailer_id = c.last_id;
-        PdfDocument document;
-        if (c.reader_trailer_id) document.trailer_id = std::vector<std::string>{id, id};
-        std::vector<ValidationFailure> failures;
-        validate_trailer_id(c.profile, header, document, failures);
-        validate_linearized_trailer_id(c.profile, header, failures);
-        EXPECT_EQ(ids_of(failures), c.expected) << c.name;
+        RuleRun run{.profile = c.profile};
+        run.inspections.syntax.header = header;
+        if (c.reader_trailer_id) run.document.trailer_id = std::vector<std::string>{id, id};
+        EXPECT_EQ(rule_ids(run.run({validate_trailer_id, validate_linearized_trailer_id})), c.expected) << c.name;
     }
 }
 
 TEST(CatalogAndMetadataRules, ObjectIdsAndCategories) {
-    PdfDocument document;
+    RuleRun run;
+    DocumentFacts& document = run.document;
     document.catalog_id = PdfObjectId{1, 0};
-    std::vector<ValidationFailure> failures;
-    validate_catalog(document, failures);
-    validate_metadata_structure(document, failures);  // no /Metadata at all
-    validate_metadata_filter(document, failures);
+    // No /Metadata at all.
+    auto failures = run.run({validate_catalog, validate_metadata_structure, validate_metadata_filter});
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0], (ValidationFailure{"PDFA1B-CATALOG-001",
                                               "document trailer does not resolve to a Catalog dictionary",
@@ -113,10 +106,7 @@ TEST(CatalogAndMetadataRules, ObjectIdsAndCategories) {
     document.metadata_id = PdfObjectId{7, 0};
     document.metadata_present = document.metadata_is_stream = document.metadata_type_ok = true;
     document.metadata_subtype_ok = document.metadata_has_filter = true;
-    failures.clear();
-    validate_metadata_structure(document, failures);
-    validate_metadata_filter(document, failures);
-    EXPECT_EQ(failures, (std::vector<ValidationFailure>{
+    EXPECT_EQ(run.run({validate_metadata_structure, validate_metadata_filter}), (std::vector<ValidationFailure>{
                             {"PDFA1B-METADATA-FILTER-001", "the catalog metadata stream dictionary contains a Filter key",
                              PdfObjectId{7, 0}, FailureCategory::Metadata}}));
 }
@@ -129,12 +119,11 @@ TEST(PdfuaDocumentRules, EncryptionNeedsTheAccessibilityBit) {
     } cases[] = {{false, std::nullopt, false}, {true, std::nullopt, true}, {true, 4, true}, {true, 516, false},
                  {true, -1, false}};
     for (const auto& c : cases) {
-        PdfDocument document;
-        document.encrypted = c.encrypted;
-        document.encryption_p = c.p;
-        document.encryption_id = PdfObjectId{9, 0};
-        std::vector<ValidationFailure> failures;
-        validate_pdfua_encryption(document, failures);
+        RuleRun run{.profile = P::PdfUa1};
+        run.document.encrypted = c.encrypted;
+        run.document.encryption_p = c.p;
+        run.document.encryption_id = PdfObjectId{9, 0};
+        const auto failures = run(validate_pdfua_encryption);
         EXPECT_EQ(failures.size(), c.fails ? 1u : 0u) << c.p.value_or(-1);
         if (c.fails) {
             EXPECT_EQ(failures[0].object_id, (PdfObjectId{9, 0}));
@@ -143,14 +132,12 @@ TEST(PdfuaDocumentRules, EncryptionNeedsTheAccessibilityBit) {
 }
 
 TEST(PdfuaDocumentRules, TitleNeedsXmpWithDcTitle) {
-    PdfDocument document;
-    std::vector<ValidationFailure> failures;
-    validate_pdfua_metadata_title(document, failures);
-    document.xmp = XmpMetadata{};
-    validate_pdfua_metadata_title(document, failures);
-    document.xmp->has_title = true;
-    validate_pdfua_metadata_title(document, failures);
-    EXPECT_EQ(ids_of(failures), (Ids{"PDFUA1-METADATA-TITLE-001", "PDFUA1-METADATA-TITLE-001"}));
+    RuleRun run{.profile = P::PdfUa1};
+    EXPECT_EQ(rule_ids(run(validate_pdfua_metadata_title)), Ids{"PDFUA1-METADATA-TITLE-001"});
+    run.document.xmp = XmpMetadata{};
+    EXPECT_EQ(rule_ids(run(validate_pdfua_metadata_title)), Ids{"PDFUA1-METADATA-TITLE-001"});
+    run.document.xmp->has_title = true;
+    EXPECT_TRUE(run(validate_pdfua_metadata_title).empty());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cpp/validation/failure_printer.hpp"
+#include "tests/cpp/support/rule_run.hpp"
+#include "tests/cpp/support/failure_printer.hpp"
 
 #include <optional>
 #include <string>
@@ -26,18 +27,16 @@ OutputIntentSummary intent(std::optional<std::string> subtype, std::optional<Icc
     return summary;
 }
 
-PdfDocument with_intents(std::vector<OutputIntentSummary> intents) {
-    PdfDocument document;
+DocumentFacts with_intents(std::vector<OutputIntentSummary> intents) {
+    DocumentFacts document;
     document.catalog_id = catalog_id;
     for (const auto& i : intents) document.output_intents.destination_profile_ids.push_back(i.dest_output_profile_id);
     document.output_intents.intents = std::move(intents);
     return document;
 }
 
-std::vector<ValidationFailure> run(P profile, const PdfDocument& document) {
-    std::vector<ValidationFailure> failures;
-    validate_output_intents(profile, document, failures);
-    return failures;
+std::vector<ValidationFailure> run(P profile, const DocumentFacts& document) {
+    return RuleRun{.document = document, .profile = profile}(validate_output_intents);
 }
 
 ValidationFailure conformance(std::string id, std::string message, std::optional<PdfObjectId> object_id) {

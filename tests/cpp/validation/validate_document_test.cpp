@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/cpp/validation/conforming_fixtures.hpp"
-#include "tests/cpp/validation/failure_printer.hpp"
+#include "tests/cpp/support/failure_printer.hpp"
 
 #include <string>
 #include <utility>
@@ -20,7 +20,7 @@ using testing_fixtures::declaring;
 using testing_fixtures::metadata_id;
 
 // An output intent whose profile is a scanner profile: one output-intent failure.
-void add_bad_output_intent(PdfDocument& document) {
+void add_bad_output_intent(DocumentFacts& document) {
     OutputIntentSummary intent;
     intent.is_dictionary = true;
     intent.subtype = "GTS_PDFA1";
@@ -45,7 +45,7 @@ std::vector<std::string> rule_ids(const ValidationReport& report) {
 TEST(ValidateDocument, EncryptedDocumentStopsAfterTheEncryptionRule) {
     for (const bool stop : {false, true}) {
         for (const P profile : {P::PdfA1b, P::PdfA2u}) {
-            PdfDocument document = declaring({"9"}, {});  // would also break the declaration rules
+            DocumentFacts document = declaring({"9"}, {});  // would also break the declaration rules
             document.encrypted = document.facts_withheld = true;
             const auto report = validate_document(document, with_unicode_name_finding(), profile, stop);
             const std::string id = profile == P::PdfA1b ? "PDFA1B-ENCRYPTION-001" : "PDFA2U-ENCRYPTION-001";
@@ -60,7 +60,7 @@ TEST(ValidateDocument, EncryptedDocumentStopsAfterTheEncryptionRule) {
 }
 
 TEST(ValidateDocument, EncryptionWithFactsAvailableExitsEarlyOnlyInComplianceMode) {
-    PdfDocument document = declaring({"2"}, {"B"});
+    DocumentFacts document = declaring({"2"}, {"B"});
     document.encrypted = true;
     auto report = validate_document(document, with_unicode_name_finding(), P::PdfA2b, true);
     EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA2B-ENCRYPTION-001"}));
@@ -85,7 +85,7 @@ TEST(ValidateDocument, ComplianceModeEndsAfterTheFirstFailingGroup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PdfDocument document = c.bad_declaration ? declaring({"1"}, {"B"}) : declaring({"2"}, {"B"});
+        DocumentFacts document = c.bad_declaration ? declaring({"1"}, {"B"}) : declaring({"2"}, {"B"});
         if (c.bad_output_intent) add_bad_output_intent(document);
         const InspectionSummary inspections = c.unicode_name_finding ? with_unicode_name_finding() : clean_inspections();
 
@@ -142,11 +142,11 @@ TEST(ValidateDocument, DeclaredPartAndConformance) {
 }
 
 TEST(ValidateDocument, DeclarationRulesNeedTheIdentificationSchema) {
-    PdfDocument without_schema = declaring({"9"}, {"Z"});
+    DocumentFacts without_schema = declaring({"9"}, {"Z"});
     without_schema.xmp->has_pdfaid_properties = false;
     const std::vector<std::string> schema_missing{"PDFA1B-ID-SCHEMA-001"};
     EXPECT_EQ(rule_ids(validate_document(without_schema, clean_inspections(), P::PdfA1b, false)), schema_missing);
-    PdfDocument without_xmp = declaring({}, {});
+    DocumentFacts without_xmp = declaring({}, {});
     without_xmp.xmp.reset();
     EXPECT_EQ(rule_ids(validate_document(without_xmp, clean_inspections(), P::PdfA1b, false)), schema_missing);
 }
@@ -171,7 +171,7 @@ TEST(ValidateDocument, UnicodeNamesAreJudgedUnderLaterPartsOnly) {
 }
 
 TEST(ValidateDocument, PdfuaPathCountsAgainstItsOwnTotalAndHasNoEncryptionStop) {
-    PdfDocument document = testing_fixtures::declaring_pdfua1();
+    DocumentFacts document = testing_fixtures::declaring_pdfua1();
     document.encrypted = document.facts_withheld = true;
     document.encryption_p = 516;
     const auto report = validate_document(document, with_unicode_name_finding(), P::PdfUa1, false);

@@ -1,8 +1,8 @@
-#include "zezav_ivoridovid/validation/aggregation.hpp"
+#include "zezav_ivoridovid/rules/failures.hpp"
 
 #include <gtest/gtest.h>
 
-#include "tests/cpp/validation/failure_printer.hpp"
+#include "tests/cpp/support/failure_printer.hpp"
 
 #include <optional>
 #include <vector>
@@ -13,6 +13,10 @@ namespace {
 constexpr PdfObjectId id5{5, 0};
 constexpr PdfObjectId id7{7, 0};
 constexpr PdfObjectId id5_gen1{5, 1};
+
+constexpr Rule x_rule{"PDFA1B-X-001", FailureCategory::Conformance, profile_sets::pdfa, "x"};
+constexpr Rule r_rule{"R", FailureCategory::Conformance, profile_sets::pdfa, "r"};
+constexpr Rule metadata_rule{"PDFA1B-X-001", FailureCategory::Metadata, profile_sets::pdfa1, "fixed message"};
 
 TEST(JoinedFailure, ObjectIdOnlyWhenEveryEntryAgrees) {
     struct Case {
@@ -39,13 +43,14 @@ TEST(JoinedFailure, ObjectIdOnlyWhenEveryEntryAgrees) {
 }
 
 TEST(AggregateFailures, AtMostOneConformanceFailurePerList) {
-    std::vector<ValidationFailure> failures;
-    aggregate_failures({}, "PDFA1B-X-001", failures);
+    Failures failures(ValidationProfile::PdfA1b);
+    failures.aggregate(x_rule, {});
     EXPECT_TRUE(failures.empty());
 
-    aggregate_failures({{"first", id5}, {"second", id7}, {"third", std::nullopt}}, "PDFA1B-X-001", failures);
+    failures.aggregate(x_rule, {{"first", id5}, {"second", id7}, {"third", std::nullopt}});
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], (ValidationFailure{"PDFA1B-X-001", "first", std::nullopt, FailureCategory::Conformance}));
+    EXPECT_EQ(failures.list()[0],
+              (ValidationFailure{"PDFA1B-X-001", "first", std::nullopt, FailureCategory::Conformance}));
 }
 
 TEST(AggregateFailuresWithLocation, PrefixesOnlyEntriesWithoutObjectId) {
@@ -63,19 +68,41 @@ TEST(AggregateFailuresWithLocation, PrefixesOnlyEntriesWithoutObjectId) {
         {{{"bad", id5}, {"other", std::nullopt}}, "x", {"R", "bad", std::nullopt, FailureCategory::Conformance}},
     };
     for (const auto& c : cases) {
-        std::vector<ValidationFailure> failures;
-        aggregate_failures_with_location(c.findings, "R", c.location, failures);
+        Failures failures(ValidationProfile::PdfA2b);
+        failures.aggregate(r_rule, c.findings, c.location);
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_EQ(failures[0], c.expected) << c.expected.message;
+        EXPECT_EQ(failures.list()[0], c.expected) << c.expected.message;
     }
-    std::vector<ValidationFailure> failures;
-    aggregate_failures_with_location({}, "R", "x", failures);
+    Failures failures(ValidationProfile::PdfA2b);
+    failures.aggregate(r_rule, {}, "x");
     EXPECT_TRUE(failures.empty());
 }
 
-TEST(Failure, PlainConstructor) {
-    EXPECT_EQ(failure("PDFA1B-X-001", "m", id7, FailureCategory::Metadata),
-              (ValidationFailure{"PDFA1B-X-001", "m", id7, FailureCategory::Metadata}));
+TEST(Failures, ReportCarriesTheRowsIdAndCategory) {
+    Failures failures(ValidationProfile::PdfA1a);
+    failures.report(metadata_rule, "m", id7);
+    failures.report(metadata_rule);
+    EXPECT_EQ(failures.list(), (std::vector<ValidationFailure>{
+                                   {"PDFA1B-X-001", "m", id7, FailureCategory::Metadata},
+                                   {"PDFA1B-X-001", "fixed message", std::nullopt, FailureCategory::Metadata}}));
+}
+
+TEST(Failures, RowsOutsideTheProfileReportNothing) {
+    Failures failures(ValidationProfile::PdfA2b);
+    failures.report(metadata_rule, "m", id7);
+    failures.aggregate(metadata_rule, {{"a", id5}});
+    failures.report_objects(metadata_rule, {id5});
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST(Failures, ReportObjectsNamesASoleObject) {
+    Failures failures(ValidationProfile::PdfA1b);
+    failures.report_objects(x_rule, {});
+    failures.report_objects(x_rule, {id5});
+    failures.report_objects(x_rule, {id5, id7});
+    EXPECT_EQ(failures.list(), (std::vector<ValidationFailure>{
+                                   {"PDFA1B-X-001", "x", id5, FailureCategory::Conformance},
+                                   {"PDFA1B-X-001", "x", std::nullopt, FailureCategory::Conformance}}));
 }
 
 }  // namespace

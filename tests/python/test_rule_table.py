@@ -1,0 +1,73 @@
+"""The rule table as ValidationProfile.rules() shows it: every rule id in the sources has a row,
+and every row names the file that holds it."""
+
+import pathlib
+import re
+
+import pytest
+
+import _revod
+from _revod import FailureCategory, ValidationProfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+IMPLEMENTED = ["PDF_A_1B", "PDF_A_1A", "PDF_A_2B", "PDF_A_2A", "PDF_A_2U", "PDF_A_3B", "PDF_A_3A", "PDF_A_3U",
+               "PDF_UA_1"]
+RULE_ID = re.compile(r'"((?:PDFA1[AB]|PDFUA1)-[A-Z0-9]+(?:-[A-Z0-9]+)*-\d{3})"')
+
+
+def own_prefix(name):
+    """The family a PDF/A-2 or PDF/A-3 report gives PDF/A-1 ids, e.g. "PDFA2U"."""
+    return "PDFA" + name[6] + name[7] if name[6] in "23" else None
+
+
+def reported(rule_id, name):
+    prefix = own_prefix(name)
+    if prefix and rule_id[:6] in ("PDFA1A", "PDFA1B"):
+        return prefix + rule_id[6:]
+    return rule_id
+
+
+def listed_ids():
+    return {name: [row[0] for row in getattr(ValidationProfile, name).rules()] for name in IMPLEMENTED}
+
+
+def test_every_rule_id_in_the_sources_has_a_row():
+    listed = listed_ids()
+    sources = [*ROOT.glob("zezav_ivoridovid/**/*.cpp"), *ROOT.glob("zezav_ivoridovid/**/*.hpp")]
+    written = {match for path in sources for match in RULE_ID.findall(path.read_text())}
+    assert written
+    missing = [rule_id for rule_id in sorted(written)
+               if not any(reported(rule_id, name) in listed[name] for name in IMPLEMENTED)]
+    assert missing == []
+
+
+def test_rows_are_unique_well_formed_and_name_their_file():
+    for name in IMPLEMENTED:
+        rows = getattr(ValidationProfile, name).rules()
+        ids = [row[0] for row in rows]
+        assert ids == sorted(ids) and len(set(ids)) == len(ids), name
+        for rule_id, category, message, gating, file in rows:
+            assert re.fullmatch(r"PDF(A[123][ABU]|UA1)-[A-Z0-9]+(-[A-Z0-9]+)*-\d{3}", rule_id)
+            assert rule_id.startswith(own_prefix(name) or ("PDFUA1" if name == "PDF_UA_1" else "PDFA1"))
+            assert category in (FailureCategory.METADATA, FailureCategory.CONFORMANCE)
+            assert message and isinstance(gating, str)
+            assert file.startswith("zezav_ivoridovid/") and (ROOT / file).is_file()
+
+
+@pytest.mark.parametrize("name, rule_id, present", [
+    ("PDF_A_2B", "PDFA2B-STREAM-LENGTH-001", True),
+    ("PDF_A_1B", "PDFA1B-XREF-STREAM-001", True),
+    ("PDF_A_2B", "PDFA2B-XREF-STREAM-001", False),
+    ("PDF_A_1A", "PDFA1A-STRUCT-TREE-ROLE-MAP-CYCLE-001", True),
+    ("PDF_A_1B", "PDFA1A-STRUCT-TREE-ROLE-MAP-CYCLE-001", False),
+    ("PDF_A_3U", "PDFA3U-ID-CONFORMANCE-001", True),
+    ("PDF_A_3A", "PDFA3A-ID-CONFORMANCE-001", True),
+    ("PDF_UA_1", "PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001", True),
+    ("PDF_UA_1", "PDFA1B-HEADER-001", False),
+])
+def test_profiles_list_what_they_can_report(name, rule_id, present):
+    assert (rule_id in listed_ids()[name]) == present
+
+
+def test_unimplemented_profiles_list_nothing():
+    assert ValidationProfile.PDF_A_4.rules() == [] and ValidationProfile.PDF_UA_2.rules() == []

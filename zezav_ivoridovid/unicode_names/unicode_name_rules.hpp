@@ -1,0 +1,20 @@
+#pragma once
+
+#include "zezav_ivoridovid/rules/rule_inputs.hpp"
+
+namespace zezav_ivoridovid {
+
+namespace unicode_name_rules {
+using enum FailureCategory;
+using namespace profile_sets;
+inline constexpr Rule unicode_name{"PDFA1B-UNICODE-NAME-001", Conformance, pdfa2_3,
+                                   "a {} name is not valid UTF-8"};
+
+inline constexpr const Rule* table[] = {&unicode_name};
+inline constexpr RuleArea area{__FILE__, table};
+}  // namespace unicode_name_rules
+
+// Names in resources and structure types that are not valid UTF-8, as one list.
+void validate_unicode_names(const RuleInputs& inputs, Failures& failures);
+
+}  // namespace zezav_ivoridovid
