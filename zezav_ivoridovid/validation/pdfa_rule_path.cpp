@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
@@ -37,18 +38,23 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_identification_schema},
     {require_single_declared_value},
     {validate_info_consistency},
-    // One group, of level A: PDFA1A-LANG-001 follows these two once the language lists are recorded.
+    // One group, of level A.
     {validate_tagged_document, false},
-    {validate_structure_tree},
+    {validate_structure_tree, false},
+    {validate_level_a_language},
     {validate_output_intents},
     // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
-    // device colour spaces against the output intent; XObjects; graphics; annotations; actions;
-    // forms; document features.
+    // device colour spaces against the output intent; XObjects.
+    // The graphics group: validate_graphics joins the content rules here.
+    {validate_content_operations},
+    // Still to come: annotations; actions; forms; document features.
     // The last group, without an exit point inside it.
     {validate_unicode_names, false},
     // validate_pdf_specifications goes here.
     {validate_object_limits, false},
     {validate_stream_safety, false},
+    // The font rules pass the content's graphics-state nesting findings on.
+    {validate_graphics_state_nesting, false},
     // validate_font_dictionaries, then the Unicode mapping, value, PUA and .notdef rules and
     // validate_font_embedding.
 };

@@ -7,6 +7,7 @@
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -33,6 +34,7 @@ constexpr RuleStep steps[] = {
     // table, list, heading, note, artifact and language rules; optional content and file
     // specifications; XFA and forms; annotations, links, media and page tabs; fonts.
     {validate_pdfua_structure_tree, false},
+    {validate_pdfua_content, false},
 };
 
 }  // namespace
