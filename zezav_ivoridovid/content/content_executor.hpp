@@ -174,8 +174,9 @@ private:
     Result<std::optional<Type3Font>, PdfError> type3_font(const content_support::SelectedFont& font);
 
     // Recorders (content_recorders.cpp).
+    // `record_inherited` false: an implicit lookup (a Default colour space), which names nothing.
     Result<std::optional<pdf_reader::Object>, PdfError> resource(Frame& frame, std::string_view category,
-                                                                 const std::string& name);
+                                                                 const std::string& name, bool record_inherited = true);
     Result<std::pair<bool, bool>, PdfError> record_color_space(const pdf_reader::Object& space, std::string label,
                                                                 Frame& frame);
     std::optional<PdfError> record_group_color_space(const pdf_reader::Dictionary& owner, Frame& frame,

@@ -129,7 +129,8 @@ std::optional<PdfError> ContentExecutor::set_device_colour(Frame& frame, bool st
     (stroke ? graphics.stroke_is_icc_cmyk : graphics.fill_is_icc_cmyk) = false;
     (stroke ? graphics.stroke_colour_set : graphics.fill_colour_set) = true;
     if (!frame.device_spaces.insert(device_name).second) return std::nullopt;
-    auto defined = resource(frame, "ColorSpace", std::string(default_name));
+    // The operator names no resource: finding the Default space on the page is no inheritance.
+    auto defined = resource(frame, "ColorSpace", std::string(default_name), false);
     if (!defined) return std::move(defined).error();
     const bool use_default = defined.value().has_value();
     auto recorded = use_default

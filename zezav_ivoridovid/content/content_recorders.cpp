@@ -45,16 +45,17 @@ Result<std::optional<pdf_reader::Object>, PdfError> resource_once(const pdf_read
 }  // namespace
 
 Result<std::optional<pdf_reader::Object>, PdfError> ContentExecutor::resource(Frame& frame, std::string_view category,
-                                                                              const std::string& name) {
+                                                                              const std::string& name,
+                                                                              bool record_inherited) {
     const ResourcesContext& resources = frame.resources;
     auto found = resource_once(document_, resources.primary, category, name, limits_.max_reference_depth);
     if (!found) return found;
     if (found.value()) {
-        if (resources.record_primary) frame.inherited_names.insert(name);
+        if (resources.record_primary && record_inherited) frame.inherited_names.insert(name);
         return found;
     }
     found = resource_once(document_, resources.fallback, category, name, limits_.max_reference_depth);
-    if (found && found.value()) frame.inherited_names.insert(name);
+    if (found && found.value() && record_inherited) frame.inherited_names.insert(name);
     return found;
 }
 

@@ -159,6 +159,15 @@ TEST(ContentExecution, FormWithoutResourcesInheritsFromPage) {
     EXPECT_EQ(digest.find("inherited: page 1 "), std::string::npos) << digest;
 }
 
+TEST(ContentExecution, DefaultSpaceOfThePageIsNoInheritedResource) {
+    ContentDocument document(Context::Form, "0 0 1 rg 0 0 1 1 re f");
+    document.stream(6, "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", "0 0 1 rg 0 0 1 1 re f")
+        .object(4, "<< /XObject << /Fm0 6 0 R >> /ColorSpace << /DefaultRGB [/ICCBased 14 0 R] >> >>");
+    const std::string digest = document.digest();
+    EXPECT_NE(digest.find("colour: page 1/XObject /Fm0/DefaultRGB = array"), std::string::npos) << digest;
+    EXPECT_EQ(digest.find("inherited:"), std::string::npos) << digest;
+}
+
 TEST(ContentExecution, StructureLanguageMarksGiveTextALanguage) {
     ContentDocument document(Context::Page, "/P << /MCID 3 >> BDC BT /F1 1 Tf (x) Tj ET EMC "
                                             "/Span << /MCID 3 /ActualText (y) >> BDC EMC");
