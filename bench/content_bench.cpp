@@ -73,7 +73,7 @@ int measure_memory(const fs::path& path) {
     auto prepared = prepare_for_validation(bytes, limits);
     if (!prepared) return std::printf("error: %s\n", prepared.error().display().c_str()), 1;
     std::printf("after preparation, heap   %8.1f MiB (input included)\n", mib(heap_in_use() - start_heap));
-    auto syntax = scan_syntax(prepared.value(), bytes, limits);
+    auto syntax = scan_prepared_syntax(prepared.value(), bytes, limits);
     if (!syntax) return std::printf("error: %s\n", syntax.error().display().c_str()), 1;
     std::printf("after syntax scan, heap   %8.1f MiB, peak so far %8.1f MiB above start\n",
                 mib(heap_in_use() - start_heap), mib(peak_rss() - start_peak));
