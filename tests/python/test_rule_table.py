@@ -12,7 +12,7 @@ from _revod import FailureCategory, ValidationProfile
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 IMPLEMENTED = ["PDF_A_1B", "PDF_A_1A", "PDF_A_2B", "PDF_A_2A", "PDF_A_2U", "PDF_A_3B", "PDF_A_3A", "PDF_A_3U",
                "PDF_UA_1"]
-RULE_ID = re.compile(r'"((?:PDFA1[AB]|PDFUA1)-[A-Z0-9]+(?:-[A-Z0-9]+)*-\d{3})"')
+RULE_ID = re.compile(r'"((?:PDFA1[AB]|PDFUA1)-[A-Za-z0-9]+(?:-[A-Za-z0-9]+)*-\d{3})"')
 
 
 def own_prefix(name):
@@ -47,7 +47,7 @@ def test_rows_are_unique_well_formed_and_name_their_file():
         ids = [row[0] for row in rows]
         assert ids == sorted(ids) and len(set(ids)) == len(ids), name
         for rule_id, category, message, gating, file in rows:
-            assert re.fullmatch(r"PDF(A[123][ABU]|UA1)-[A-Z0-9]+(-[A-Z0-9]+)*-\d{3}", rule_id)
+            assert re.fullmatch(r"PDF(A[123][ABU]|UA1)-[A-Za-z0-9]+(-[A-Za-z0-9]+)*-\d{3}", rule_id)
             assert rule_id.startswith(own_prefix(name) or ("PDFUA1" if name == "PDF_UA_1" else "PDFA1"))
             assert category in (FailureCategory.METADATA, FailureCategory.CONFORMANCE)
             assert message and isinstance(gating, str)

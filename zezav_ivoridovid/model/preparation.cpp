@@ -6,6 +6,7 @@
 #include "zezav_ivoridovid/actions/action_inspection.hpp"
 #include "zezav_ivoridovid/annotations/annotation_inspection.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
+#include "zezav_ivoridovid/content/execute_content.hpp"
 #include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
 #include "zezav_ivoridovid/forms/form_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
@@ -101,6 +102,10 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     auto document_features = document_features::inspect(preparation.object_model, pages, limits, embedded);
     if (!document_features) return std::move(document_features).error();
     inspected.inspections.document_features = std::move(document_features).value();
+    auto content = execute_content(preparation.object_model, pages,
+                                   inspected.inspections.document_features.structure_tree.language_marks, limits);
+    if (!content) return std::move(content).error();
+    inspected.inspections.content_execution = std::move(content).value();
     auto actions = actions::inspect(preparation.object_model, pages, limits);
     if (!actions) return std::move(actions).error();
     inspected.inspections.actions = std::move(actions).value();

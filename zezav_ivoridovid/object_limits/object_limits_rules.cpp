@@ -12,9 +12,16 @@ void validate_object_limits(const RuleInputs& in, Failures& failures) {
     failures.report_objects(rules::name_length, limits.names_beyond_127);
     failures.report_objects(rules::array_length, limits.arrays_beyond_8191);
     failures.report_objects(rules::dictionary_length, limits.dictionaries_beyond_4095);
-    // The content-stream integer, real and string findings join here once content execution
-    // records them in ContentExecutionSummary.
-    failures.report_objects(rules::real_minimum, limits.reals_below_minimum);
+    // The same rules once more for content operands and strings.
+    const ContentExecutionSummary& content = in.inspections.content_execution;
+    failures.aggregate(rules::integer_range, content.integer_range);
+    if (pdfa1) {
+        failures.aggregate(rules::real_range, content.real_range);
+        failures.aggregate(rules::string_length, content.string_length_pdfa1);
+    } else {
+        failures.aggregate(rules::string_length, content.string_length_pdfa2);
+        failures.report_objects(rules::real_minimum, limits.reals_below_minimum);
+    }
     if (limits.too_many_indirect_objects) failures.report(rules::indirect_object_count);
 }
 

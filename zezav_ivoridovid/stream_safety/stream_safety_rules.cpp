@@ -34,14 +34,18 @@ void validate_stream_safety(const RuleInputs& in, Failures& failures) {
     failures.report_objects(rules::lzw, streams.lzw_filter_streams);
     failures.report_objects(rules::filter, streams.non_pdfa2_filter_streams);
     // The signature rules (byte range, certificate, signer count) belong here.
-    // The inline-image filter rule belongs here; it needs the content execution's inline-image findings.
+    const ContentExecutionSummary& content = in.inspections.content_execution;
+    if (content.non_pdfa2_inline_filter) {
+        failures.report(rules::inline_image_filter, *content.non_pdfa2_inline_filter +
+                                                        " declares a filter that PDF/A-2 and PDF/A-3 do not permit");
+    }
     if (streams.xref_stream_loaded || !streams.xref_streams.empty()) {
         const auto& ids = streams.xref_streams;
         failures.report(rules::xref_stream, ids.size() == 1 ? std::optional<PdfObjectId>(ids.front()) : std::nullopt);
     }
-    // The content execution's hexadecimal-string flags join these two once it records them.
-    if (streams.hex_string_odd_length) failures.report(rules::hex_string_length);
-    if (streams.hex_string_invalid_character) failures.report(rules::hex_string_characters);
+    if (streams.hex_string_odd_length || content.content_hex_odd_length) failures.report(rules::hex_string_length);
+    if (streams.hex_string_invalid_character || content.content_hex_invalid_character)
+        failures.report(rules::hex_string_characters);
     if (streams.xref_subsection_spacing_invalid) failures.report(rules::xref_subsection_spacing);
     if (streams.xref_eol_invalid) failures.report(rules::xref_eol);
     if (streams.indirect_object_syntax_invalid) failures.report(rules::indirect_object_syntax);

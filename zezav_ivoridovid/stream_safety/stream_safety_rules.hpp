@@ -14,6 +14,8 @@ inline constexpr Rule lzw{"PDFA1B-STREAM-LZW-001", Conformance, pdfa1,
 inline constexpr Rule filter{"PDFA1B-STREAM-FILTER-001", Conformance, pdfa2_3,
                              "a parsed stream declares a filter that PDF/A-2 and PDF/A-3 do not permit, including "
                              "LZWDecode"};
+inline constexpr Rule inline_image_filter{"PDFA1B-INLINE-IMAGE-FILTER-001", Conformance, pdfa2_3,
+                                          "{label} declares a filter that PDF/A-2 and PDF/A-3 do not permit"};
 inline constexpr Rule xref_stream{"PDFA1B-XREF-STREAM-001", Conformance, pdfa1, "the document contains an xref stream"};
 inline constexpr Rule hex_string_length{"PDFA1B-HEX-STRING-LENGTH-001", Conformance, pdfa,
                                         "a hexadecimal string contains an odd number of non-whitespace characters"};
@@ -32,7 +34,7 @@ inline constexpr Rule stream_eol{"PDFA1B-STREAM-EOL-001", Conformance, pdfa,
                                  "a stream has invalid EOL markers around stream data"};
 
 inline constexpr const Rule* table[] = {
-    &external_data, &lzw, &filter, &xref_stream, &hex_string_length, &hex_string_characters,
+    &external_data, &lzw, &filter, &inline_image_filter, &xref_stream, &hex_string_length, &hex_string_characters,
     &xref_subsection_spacing, &xref_eol, &indirect_object_syntax, &stream_length, &stream_eol,
 };
 inline constexpr RuleArea area{__FILE__, table};

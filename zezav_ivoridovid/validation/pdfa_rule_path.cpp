@@ -4,6 +4,7 @@
 
 #include "zezav_ivoridovid/actions/action_rules.hpp"
 #include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
@@ -43,12 +44,15 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_identification_schema},
     {require_single_declared_value},
     {validate_info_consistency},
-    // One group, of level A: PDFA1A-LANG-001 follows these two once the language lists are recorded.
+    // One group, of level A.
     {validate_tagged_document, false},
-    {validate_structure_tree},
+    {validate_structure_tree, false},
+    {validate_level_a_language},
     {validate_output_intents},
     // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
-    // device colour spaces against the output intent; XObjects; graphics.
+    // device colour spaces against the output intent; XObjects.
+    // The graphics group: validate_graphics joins the content rules here.
+    {validate_content_operations},
     {validate_annotations},
     {validate_actions},
     {validate_forms},
@@ -58,6 +62,8 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_pdf_specifications, false},
     {validate_object_limits, false},
     {validate_stream_safety, false},
+    // The font rules pass the content's graphics-state nesting findings on.
+    {validate_graphics_state_nesting, false},
     // validate_font_dictionaries, then the Unicode mapping, value, PUA and .notdef rules and
     // validate_font_embedding.
 };

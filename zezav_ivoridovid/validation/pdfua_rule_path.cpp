@@ -4,6 +4,7 @@
 
 #include "zezav_ivoridovid/actions/action_rules.hpp"
 #include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
@@ -42,6 +43,8 @@ constexpr RuleStep steps[] = {
     {validate_pdfua_structure_elements, false},
     // The outline language rule joins these once outlines are inspected.
     {validate_pdfua_structure_language, false},
+    // Artifacts, tagging of content and the content's language.
+    {validate_pdfua_content, false},
     // Among the language rules, after the text language rule.
     {validate_pdfua_annotation_language, false},
     {validate_pdfua_form_field_language, false},

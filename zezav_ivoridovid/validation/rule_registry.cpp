@@ -4,6 +4,7 @@
 
 #include "zezav_ivoridovid/actions/action_rules.hpp"
 #include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
@@ -40,6 +41,7 @@ constexpr RuleArea areas[] = {
     action_rules::area,
     form_rules::area,
     document_feature_rules::area,
+    content_rules::area,
 };
 
 // The file of a table relative to the checkout, however the compiler was handed the path

@@ -30,7 +30,7 @@ struct AnnotatedPdf {
 
     std::string build() const {
         TestPdf pdf;
-        pdf.objects = objects;
+        pdf.objects(objects);
         std::string kids = "3 0 R";
         for (std::size_t i = 0; i < more_pages.size(); ++i) {
             const auto number = static_cast<std::uint32_t>(4 + i);

@@ -33,7 +33,7 @@ inline Objects with(Objects objects, const Objects& more) {
 
 inline std::optional<pdf_reader::Document> load_objects(const Objects& objects) {
     TestPdf pdf;
-    pdf.objects = objects;
+    pdf.objects(objects);
     return load(pdf.build());
 }
 
