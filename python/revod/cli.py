@@ -1,40 +1,32 @@
-"""revod FILE... [--profile NAME] [--json] [--jobs N]
+"""revod FILE... [--profile NAME] [--json] [--jobs N] [--recursive] [--include PATTERN]
+                [--output FILE.jsonl [--resume]] [--dask ADDRESS [--batch-size N]]
+   revod --list-rules [--profile NAME]
 
 Validates PDF files and prints a text report per file, or one JSON line per file with
---json. The exit code is the report's exit code for one file and the worst over several
-(1 for errors, then 2 for non-compliance, then 0).
+--json; with --output, writes one JSON record per file to a JSON Lines file as each file is
+done and closes with a summary on stderr. The exit code is the report's exit code for one
+file and the worst over several (1 for errors, then 2 for non-compliance, then 0).
 """
 
 import argparse
-import concurrent.futures
+import contextlib
+import json
 import os
 import sys
+import time
 
-import _revod
-from revod.inputs import collect_inputs
+from revod.dask_runner import ClusterError, connected, local_worker_count, run_on_dask
+from revod.inputs import DEFAULT_PATTERNS, collect_inputs
+from revod.jsonl_output import JsonLinesOutput, OutputError
 from revod.progress import Progress
+from revod.records import path_key, record_line
+from revod.report_printer import ReportPrinter
+from revod.rule_list import rule_lines
+from revod.summary import EXIT_ERROR, Summary, worst_exit_code
+from revod.thread_runner import run_in_threads
+from revod.validation import PROFILES, Task
 
-PROFILES = {
-    "1b": _revod.ValidationProfile.PDF_A_1B,
-    "1a": _revod.ValidationProfile.PDF_A_1A,
-    "2b": _revod.ValidationProfile.PDF_A_2B,
-    "2a": _revod.ValidationProfile.PDF_A_2A,
-    "2u": _revod.ValidationProfile.PDF_A_2U,
-    "3b": _revod.ValidationProfile.PDF_A_3B,
-    "3a": _revod.ValidationProfile.PDF_A_3A,
-    "3u": _revod.ValidationProfile.PDF_A_3U,
-    "ua1": _revod.ValidationProfile.PDF_UA_1,
-}
-
-EXIT_ERROR = 1
-# Exit codes from the least to the most severe: an error hides non-compliance, as in a
-# report's own exit code.
-SEVERITY = {0: 0, 2: 1, EXIT_ERROR: 2}
-
-
-def worst_exit_code(codes):
-    """The exit code for several files: the most severe of theirs, 0 for none."""
-    return max(codes, key=SEVERITY.__getitem__, default=0)
+EXIT_INTERRUPTED = 130
 
 
 class UsageError(Exception):
@@ -57,82 +49,119 @@ def _positive_integer(text):
     return value
 
 
+def _dask_address(text):
+    if local_worker_count(text) == 0:
+        raise argparse.ArgumentTypeError(f"expected local:N with N a positive integer, got {text!r}")
+    return text
+
+
 def _parser():
     parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles.")
-    parser.add_argument("files", nargs="+", metavar="FILE", help="a PDF file, or a directory searched for *.pdf")
+    parser.add_argument("files", nargs="*", metavar="FILE",
+                        help="a PDF file, or a directory searched for PDF files")
     parser.add_argument("--profile", choices=list(PROFILES),
                         help="the profile to validate against (default: the one each document declares)")
     parser.add_argument("--json", action="store_true", help="print one JSON line per file")
-    parser.add_argument("--jobs", type=_positive_integer, default=os.cpu_count() or 1, metavar="N",
+    parser.add_argument("--list-rules", action="store_true",
+                        help="list the rules the profile (default: every profile) can report, with category, "
+                             "source file and message, and exit")
+    parser.add_argument("--jobs", type=_positive_integer, metavar="N",
                         help="files validated at the same time (default: the number of processors)")
+
+    inputs = parser.add_argument_group("directories")
+    inputs.add_argument("-r", "--recursive", action="store_true",
+                        help="search directories and all their subdirectories")
+    inputs.add_argument("--include", action="append", metavar="PATTERN",
+                        help="validate the files of directories whose names match PATTERN, ignoring case; "
+                             "may be repeated (default: *.pdf)")
+
+    batch = parser.add_argument_group("batch runs")
+    batch.add_argument("--output", metavar="FILE.jsonl",
+                       help="write one JSON record per file to FILE.jsonl as each file is done, and a summary "
+                            "on stderr")
+    batch.add_argument("--resume", action="store_true",
+                       help="continue the --output file of an interrupted run, skipping the files it holds")
+    batch.add_argument("--dask", type=_dask_address, metavar="ADDRESS",
+                       help="validate on the Dask cluster whose scheduler is at ADDRESS, or on local:N, "
+                            "N worker processes started on this machine")
+    batch.add_argument("--batch-size", type=_positive_integer, metavar="N",
+                       help="files sent to a Dask worker at a time (default: by the number of files)")
     return parser
 
 
-class _Outcome:
-    def __init__(self, path, output=None, error=None, exit_code=EXIT_ERROR):
-        self.path = path
-        self.output = output
-        self.error = error
-        self.exit_code = exit_code
+def _parse(argv):
+    arguments = _parser().parse_args(argv)
+    if arguments.list_rules:
+        if arguments.files:
+            raise UsageError("--list-rules takes no files")
+        return arguments
+    if not arguments.files:
+        raise UsageError("the following arguments are required: FILE")
+    if arguments.resume and not arguments.output:
+        raise UsageError("--resume continues an --output file; name it")
+    if arguments.dask and arguments.jobs:
+        raise UsageError("--jobs does not apply with --dask, where the workers' threads validate")
+    if arguments.batch_size and not arguments.dask:
+        raise UsageError("--batch-size applies only with --dask")
+    return arguments
 
 
-def _validate(path, profile, as_json):
-    try:
-        report = _revod.validate_pdf(path, profile)
-        output = report.to_json() if as_json else str(report)
-        return _Outcome(path, output=output, exit_code=report.exit_code())
-    except _revod.ValidationError as error:
-        return _Outcome(path, error=str(error))
-    except ValueError as error:  # the JSON writer refused a text of the report
-        return _Outcome(path, error=f"could not write the JSON report: {error}")
-    except (MemoryError, RuntimeError) as error:
-        return _Outcome(path, error=f"internal error: {error}")
+@contextlib.contextmanager
+def _outcomes(paths, task, arguments):
+    """(index, outcome) pairs for the paths, validated where the arguments say."""
+    if not paths:  # e.g. everything done already: no cluster to start
+        yield iter(())
+    elif arguments.dask:
+        with connected(arguments.dask) as client, contextlib.closing(
+                run_on_dask(client, paths, task, arguments.batch_size)) as outcomes:
+            yield outcomes
+    else:
+        jobs = arguments.jobs or os.cpu_count() or 1
+        with contextlib.closing(run_in_threads(paths, task, min(jobs, len(paths)))) as outcomes:
+            yield outcomes
 
 
-def shown_path(path):
-    """A path as printable text: bytes that are not UTF-8 become U+FFFD, as in the JSON report."""
-    return os.fsencode(path).decode("utf-8", "replace")
-
-
-def _print_outcome(outcome, as_json, several):
-    if outcome.error is not None:
-        print(f"{shown_path(outcome.path)}: {outcome.error}", file=sys.stderr, flush=True)
-        return
-    if as_json:
-        print(outcome.output, flush=True)
-        return
-    if several:
-        print(f"File: {shown_path(outcome.path)}")
-    print(outcome.output, end="\n" if several else "", flush=True)
-
-
-def _validate_all(files, arguments, progress):
-    """Exit codes of the files, printing each outcome in input order as soon as it and those
-    before it are done."""
-    profile = PROFILES.get(arguments.profile)
-    several = len(files) > 1
+def _print_reports(files, arguments):
+    """Validates the files, printing their reports; returns their exit codes."""
+    task = Task(arguments.profile, arguments.json)
+    progress = Progress(len(files))
+    printer = ReportPrinter(arguments.json, len(files) > 1, progress)
     codes = []
-    executor = concurrent.futures.ThreadPoolExecutor(max_workers=min(arguments.jobs, max(len(files), 1)))
     try:
-        futures = [executor.submit(_validate, path, profile, arguments.json) for path in files]
-        for future in futures:
-            future.add_done_callback(lambda _: progress.step())
-        for future in futures:
-            outcome = future.result()
-            progress.clear()
-            _print_outcome(outcome, arguments.json, several)
-            progress.redraw()
-            codes.append(outcome.exit_code)
+        with _outcomes(files, task, arguments) as outcomes:
+            for index, outcome in outcomes:
+                printer.add(index, outcome)
+                progress.step()
+                codes.append(outcome.exit_code)
     finally:
-        # On an interrupt or a closed stdout, runs not yet started are dropped.
-        executor.shutdown(wait=False, cancel_futures=True)
         progress.clear()
     return codes
 
 
+def _write_records(files, arguments):
+    """Validates the files not yet in the --output file, appending their records, and prints the
+    summary; returns the exit codes of all records."""
+    summary = Summary(arguments.output)
+    with JsonLinesOutput(arguments.output, arguments.resume, summary.add_earlier) as output:
+        todo = list({path_key(path): path for path in files if path_key(path) not in output.done}.values())
+        with _outcomes(todo, Task(arguments.profile, as_json=True), arguments) as outcomes:
+            started = time.monotonic()
+            progress = Progress(len(todo))
+            try:
+                for _, outcome in outcomes:
+                    line = record_line(outcome)
+                    output.append(line)
+                    summary.add(json.loads(line))
+                    progress.step()
+            finally:
+                progress.clear()
+                print(summary.render(time.monotonic() - started), end="", file=sys.stderr, flush=True)
+    return [summary.exit_code()]
+
+
 def main(argv=None):
     try:
-        arguments = _parser().parse_args(argv)
+        arguments = _parse(argv)
     except UsageError as error:
         _parser().print_usage(sys.stderr)
         print(f"revod: error: {error}", file=sys.stderr)
@@ -144,14 +173,21 @@ def main(argv=None):
         problems.append(text)
         print(text, file=sys.stderr, flush=True)
 
-    files = collect_inputs(arguments.files, report_problem)
     try:
-        codes = _validate_all(files, arguments, Progress(len(files)))
+        if arguments.list_rules:
+            print("\n".join(rule_lines([arguments.profile] if arguments.profile else list(PROFILES))))
+            return 0
+        files = collect_inputs(arguments.files, report_problem, recursive=arguments.recursive,
+                              patterns=arguments.include or DEFAULT_PATTERNS)
+        codes = (_write_records if arguments.output else _print_reports)(files, arguments)
     except KeyboardInterrupt:
-        return 130
+        return EXIT_INTERRUPTED
     except BrokenPipeError:
         # The reader of stdout went away (e.g. "| head"): stop quietly, and keep Python from
         # failing again when it flushes stdout at exit.
         os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        return EXIT_ERROR
+    except (OutputError, ClusterError) as error:
+        print(f"revod: {error}", file=sys.stderr, flush=True)
         return EXIT_ERROR
     return worst_exit_code(codes + ([EXIT_ERROR] if problems else []))

@@ -3,14 +3,13 @@
 import json
 import os
 import pathlib
-import subprocess
-import sys
 
 import pytest
 
 import _revod
 from pdf_builder import minimal_document
 from revod.cli import worst_exit_code
+from revod_command import expected_exit_code, revod
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
@@ -22,18 +21,6 @@ def pdf_files(tmp_path):
     for path in paths:
         path.write_bytes(minimal_document())
     return paths
-
-
-def revod(*arguments, command=(sys.executable, "-m", "revod"), env=None):
-    return subprocess.run([*command, *map(str, arguments)], capture_output=True, encoding="utf-8",
-                          errors="replace", timeout=600, env=env)
-
-
-def expected_exit_code(path, profile=None):
-    try:
-        return _revod.validate_pdf(path, profile).exit_code()
-    except _revod.ValidationError:
-        return 1
 
 
 def test_missing_file_is_reported_on_stderr():
@@ -49,12 +36,35 @@ def test_missing_file_is_reported_on_stderr():
     (["--jobs", "many", "x.pdf"], "expected a positive integer"),
     ([], "required: FILE"),
     (["--colour", "x.pdf"], "unrecognized arguments: --colour"),
+    (["--resume", "x.pdf"], "--resume continues an --output file"),
+    (["--dask", "local:0", "x.pdf"], "expected local:N with N a positive integer"),
+    (["--dask", "local:2", "--jobs", "2", "x.pdf"], "--jobs does not apply with --dask"),
+    (["--batch-size", "2", "x.pdf"], "--batch-size applies only with --dask"),
+    (["--batch-size", "0", "--dask", "local:2", "x.pdf"], "expected a positive integer"),
+    (["--list-rules", "x.pdf"], "--list-rules takes no files"),
 ])
 def test_usage_errors_exit_with_one(arguments, message):
     # Never 2: that would read as "not compliant".
     result = revod(*arguments)
     assert (result.returncode, result.stdout) == (1, "")
     assert message in result.stderr
+
+
+def test_list_rules_names_each_rule_with_its_file():
+    result = revod("--list-rules", "--profile", "2b")
+    assert result.returncode == 0
+    rows = {line.split("\t")[0]: line.split("\t")[1:] for line in result.stdout.splitlines()}
+    assert rows["PDFA2B-STREAM-LENGTH-001"] == [
+        "CONFORMANCE", "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp",
+        "a stream /Length does not match its raw content length"]
+    assert all(rule_id.startswith("PDFA2B-") for rule_id in rows)
+
+
+def test_list_rules_of_every_profile_under_headings():
+    lines = revod("--list-rules").stdout.splitlines()
+    headings = [line for line in lines if line.startswith("# ")]
+    assert headings == ["# 1b", "# 1a", "# 2b", "# 2a", "# 2u", "# 3b", "# 3a", "# 3u", "# ua1"]
+    assert "PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001\tCONFORMANCE" in "\n".join(lines[lines.index("# ua1"):])
 
 
 def test_directory_without_pdf_files(tmp_path):
@@ -68,7 +78,7 @@ def test_directory_is_walked_for_pdf_files_in_order(tmp_path):
     for name in ("b.pdf", "a.PDF", "sub/c.pdf", "notes.txt", "sub/d.pdf.txt"):
         (tmp_path / name).parent.mkdir(exist_ok=True)
         (tmp_path / name).write_bytes(b"%PDF-1.4\n")
-    result = revod("--json", "--profile", "1b", "--jobs", "2", tmp_path)
+    result = revod("--json", "--profile", "1b", "--jobs", "2", "--recursive", tmp_path)
     named = [json.loads(line)["file"] for line in result.stdout.splitlines()]
     named += [line.split(": ", 1)[0] for line in result.stderr.splitlines()]
     assert sorted(named) == [str(tmp_path / name) for name in ("a.PDF", "b.pdf", "sub/c.pdf")]

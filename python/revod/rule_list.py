@@ -1,0 +1,17 @@
+"""The rule table as `revod --list-rules` prints it: one line per rule a profile can report,
+with its id as the report shows it, category, source file of its row and message."""
+
+from revod.validation import PROFILES
+
+
+def rule_lines(profile_codes):
+    """Lines for the profiles; a heading line before each profile's rules when there are several."""
+    lines = []
+    for code in profile_codes:
+        if len(profile_codes) > 1:
+            lines.append(f"# {code}")
+        for rule_id, category, message, gating, file in PROFILES[code].rules():
+            condition = f" [{gating}]" if gating else ""
+            category_name = str(category).rpartition(".")[2]  # FailureCategory.METADATA
+            lines.append(f"{rule_id}\t{category_name}\t{file}\t{message}{condition}")
+    return lines
