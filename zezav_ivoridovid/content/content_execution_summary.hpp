@@ -1,9 +1,153 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pdf_reader/object/object.hpp"
+#include "zezav_ivoridovid/object_resolution/resource_key.hpp"
+#include "zezav_ivoridovid/report/failure.hpp"
+
 namespace zezav_ivoridovid {
 
-// What executing the page content recorded: fonts, colour spaces, images, marked content.
-// The inspection that fills it is not written yet; until then it records nothing.
-struct ContentExecutionSummary {};
+// Location texts ("labels") name where something was met in content, by path:
+//   "page {n}"                                   page content, n from 1
+//   "page {n}/annotation {i}/appearance /{N|R|D}" an annotation appearance, i from 0 in /Annots order,
+//                                                followed by "/{state}" for an appearance-state entry
+//   "{location}/XObject /{name}"                 a form or image drawn with Do
+//   "{location}/Pattern /{name}"                 a pattern selected with SCN or scn
+//   "{location}/Shading /{name}"                 a shading painted with sh
+//   "{location}/CharProc /{name}"                a Type 3 glyph procedure
+//   "{location}/inline image"                    an inline image
+//   "{location}/Mask", "/SMask", "/Alternate {i}" the masks and alternates of an image
+//   "{location}/{operator}"                      an operand or colour space of one operator
+//   "{location}/{DeviceRGB|DefaultRGB|...}"      the space a device colour operator selects
+//   "{location}/Group"                           a form's transparency group colour space
+
+// A colour space some content selected: the object after its name was looked up in the resources
+// and references were followed, and where it was selected.
+struct SelectedColorSpace {
+    pdf_reader::Object space;
+    std::string label;
+};
+
+// An ExtGState dictionary selected with gs; one per distinct key, in first-use order.
+struct ExtGStateUse {
+    pdf_reader::Dictionary dictionary;
+    ResourceKey key;  // the object id, or "{location}/ExtGState /{name}" for a direct dictionary
+};
+
+namespace content_support {
+
+// The font a Tf operator selected.
+struct SelectedFont {
+    pdf_reader::Object font;  // the resource entry: a reference or a direct dictionary
+    std::string label;        // "font object {number} {generation}" or "direct font /{name} in {location}"
+    ResourceKey key;          // the object id, or "{location}/Font /{name}" for a direct dictionary
+};
+
+// What one text-showing operator (Tj, TJ, ', ") showed. Consecutive operators of one font that
+// share the marked-content context below are kept as one run, their bytes concatenated.
+struct FontTextRun {
+    bool has_mcid = false;
+    std::int64_t mcid = 0;                // the innermost enclosing marked content with an /MCID
+    std::string bytes;                    // the string bytes shown, in operand order
+    std::optional<PdfObjectId> owner;     // the form being executed, else the page (when indirect)
+    bool in_actual_text = false;          // some enclosing marked content has a string /ActualText
+
+    bool same_context(const FontTextRun& other) const {
+        return has_mcid == other.has_mcid && mcid == other.mcid && owner == other.owner &&
+               in_actual_text == other.in_actual_text;
+    }
+};
+
+// One font that content showed text with; one per distinct key, in first-use order.
+struct FontUse {
+    pdf_reader::Object font;  // the resource entry, unresolved
+    std::string label;
+    std::string shown_bytes;  // every byte shown while the rendering mode was not 3
+    std::vector<FontTextRun> runs;  // every text-showing operator, whatever the rendering mode
+    ResourceKey key;
+    std::int64_t render_mode = 0;  // the rendering mode at the first use
+};
+
+}  // namespace content_support
+
+// An XObject that content reached; one per distinct key. The object and key of the first use stay;
+// later uses only set further flags.
+struct XObjectUse {
+    pdf_reader::Object object;  // as resolved, normally a stream
+    ResourceKey key;            // the object id, else the XObject's location text
+    bool used_from_content = false;   // drawn with Do
+    bool used_as_alternate = false;   // the /Image of an image's /Alternates entry
+    bool used_as_mask = false;        // an image's /Mask stream
+    bool used_as_soft_mask = false;   // an image's /SMask
+    bool used_as_appearance = false;  // an annotation appearance stream
+};
+
+// A form XObject reached through a reference.
+struct FormXObjectUse {
+    std::uint64_t use_count = 0;  // every time it was reached, re-entries stopped as cycles included
+    bool has_mcid = false;        // marked content with an /MCID ran while it was being executed
+};
+
+// What executing every page, form, pattern, glyph procedure and annotation appearance recorded.
+// Finding lists hold RuleFailures in encounter order, each with the object id of the content
+// stream when it was reached through a reference. A list keeps its first 256 entries and after
+// them only an entry that differs from the first while all kept ones are equal to it, which is
+// all that aggregation (first message; object id only when every entry agrees) can tell apart.
+struct ContentExecutionSummary {
+    // Every colour space selected (cs/CS, device colour operators, inline images, shadings, image
+    // /ColorSpace, group /CS), in order; the same space at the same label is kept once.
+    std::vector<SelectedColorSpace> color_spaces;
+    std::vector<ExtGStateUse> extgstates;
+    std::vector<content_support::FontUse> fonts;
+    // "{location} reaches graphics-state nesting depth {depth}" for each q that makes 29 or more.
+    std::vector<RuleFailure> graphics_state_nesting;
+
+    // Operand limits: "{location}/{operator} contains integer value {v} outside the PDF/A range",
+    // "... contains real value {v} outside the PDF/A-1 range", "... contains a string of {n} bytes"
+    // and, from the raw text, "{location} contains a literal string longer than 65535 bytes"
+    // (pdfa1) / "... longer than 32767 bytes" (pdfa2).
+    std::vector<RuleFailure> integer_range;
+    std::vector<RuleFailure> real_range;
+    std::vector<RuleFailure> string_length_pdfa1;
+    std::vector<RuleFailure> string_length_pdfa2;
+    // Marked-content property-list /Lang values refused by each language-tag grammar.
+    std::vector<RuleFailure> lang_pdfa1;
+    std::vector<RuleFailure> lang_pdfa2;
+    std::vector<RuleFailure> lang_pdfua1;
+    // Text and Span marked content without a language from marked content or the structure.
+    std::vector<RuleFailure> text_without_lang;
+    std::vector<RuleFailure> span_actual_text_without_lang;
+    std::vector<RuleFailure> span_alt_without_lang;
+    std::vector<RuleFailure> span_e_without_lang;
+    std::vector<RuleFailure> artifact_in_tagged;
+    std::vector<RuleFailure> tagged_in_artifact;
+    std::vector<RuleFailure> untagged_content;
+    // "{location} refers to resources inherited from its page: {names}".
+    std::vector<RuleFailure> inherited_resources;
+    // "{location} paints ICCBased CMYK with overprint mode {n} and enabled overprinting".
+    std::vector<RuleFailure> icc_cmyk_overprint;
+
+    // The label of the first inline image with that property.
+    std::optional<std::string> lzw_inline_image;
+    std::optional<std::string> non_pdfa2_inline_filter;
+    std::optional<std::string> interpolated_inline_image;
+
+    std::map<ResourceKey, XObjectUse> xobjects;
+    std::map<PdfObjectId, FormXObjectUse> form_xobjects;
+    // Name to the first label that used it. Each map keeps its 4096 smallest names.
+    std::map<std::string, std::string> nonstandard_rendering_intents;
+    std::map<std::string, std::string> undefined_operators;
+    std::set<std::size_t> pages_using_transparency;  // page numbers from 1
+
+    bool content_hex_odd_length = false;
+    bool content_hex_invalid_character = false;
+    bool painted_with_initial_colour = false;  // a side painted before any colour was set
+};
 
 }  // namespace zezav_ivoridovid

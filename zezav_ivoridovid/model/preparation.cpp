@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
+#include "zezav_ivoridovid/content/execute_content.hpp"
 #include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
@@ -98,6 +99,10 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
         document_features::inspect(preparation.object_model, preparation.pages ? *preparation.pages : no_pages, limits);
     if (!document_features) return std::move(document_features).error();
     inspected.inspections.document_features = std::move(document_features).value();
+    auto content = execute_content(preparation.object_model, preparation.pages ? *preparation.pages : no_pages,
+                                   inspected.inspections.document_features.structure_tree.language_marks, limits);
+    if (!content) return std::move(content).error();
+    inspected.inspections.content_execution = std::move(content).value();
     auto streams = stream_safety::inspect(preparation.object_model, limits, bytes, syntax);
     if (!streams) return std::move(streams).error();
     inspected.inspections.stream_safety = std::move(streams).value();

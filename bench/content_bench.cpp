@@ -1,0 +1,134 @@
+// Full validation (PDF/A-2b) of every PDF named on the command line (directories are searched for
+// *.pdf) in one process, with the share of it that content execution takes, against `mutool info`
+// on the same files in the same run. Prints per file and totals, and the ratio of our total time
+// to mutool's.
+//
+//   content_bench FILE|DIR...              timings
+//   content_bench --memory FILE            heap in use after each stage of one validation and the
+//                                          process's peak, against the input size
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "zezav_ivoridovid/content/execute_content.hpp"
+#include "zezav_ivoridovid/model/preparation.hpp"
+#include "zezav_ivoridovid/validation/pipeline.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace zezav_ivoridovid;
+
+std::vector<fs::path> input_files(int first, int argc, char** argv) {
+    std::vector<fs::path> files;
+    for (int i = first; i < argc; ++i) {
+        const fs::path argument = argv[i];
+        if (!fs::is_directory(argument)) {
+            files.push_back(argument);
+            continue;
+        }
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(argument))
+            if (entry.is_regular_file() && entry.path().extension() == ".pdf") found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    return files;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+std::size_t heap_in_use() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+std::size_t peak_rss() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+int measure_memory(const fs::path& path) {
+    const SafetyLimits limits;
+    const std::size_t start_heap = heap_in_use();
+    const std::size_t start_peak = peak_rss();
+    const std::string bytes = read_file(path);
+    std::printf("input                     %8.1f MiB\n", mib(bytes.size()));
+    auto prepared = prepare_for_validation(bytes, limits);
+    if (!prepared) return std::printf("error: %s\n", prepared.error().display().c_str()), 1;
+    std::printf("after preparation, heap   %8.1f MiB (input included)\n", mib(heap_in_use() - start_heap));
+    auto syntax = scan_syntax(prepared.value(), bytes, limits);
+    if (!syntax) return std::printf("error: %s\n", syntax.error().display().c_str()), 1;
+    std::printf("after syntax scan, heap   %8.1f MiB, peak so far %8.1f MiB above start\n",
+                mib(heap_in_use() - start_heap), mib(peak_rss() - start_peak));
+    const std::size_t before_content = heap_in_use();
+    const std::size_t peak_before_content = peak_rss();
+    const std::vector<PageEntry> no_pages;
+    const ValidationPreparation& preparation = prepared.value();
+    auto content = execute_content(preparation.object_model, preparation.pages ? *preparation.pages : no_pages, {},
+                                   limits);
+    if (!content) return std::printf("error: %s\n", content.error().display().c_str()), 1;
+    std::printf("content execution: summary %8.1f MiB, peak %8.1f MiB above the peak before it\n",
+                mib(heap_in_use() - before_content), mib(peak_rss() - peak_before_content));
+    content = PdfError{PdfError::Parse{""}};
+    auto inspected = into_inspections_with_syntax(std::move(prepared).value(), bytes, limits, std::move(syntax).value());
+    if (!inspected) return std::printf("error: %s\n", inspected.error().display().c_str()), 1;
+    std::printf("after every inspection    %8.1f MiB heap, process peak %8.1f MiB above start (%.2fx input)\n",
+                mib(heap_in_use() - start_heap), mib(peak_rss() - start_peak),
+                static_cast<double>(peak_rss() - start_peak) / static_cast<double>(bytes.size()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--memory") return measure_memory(argv[2]);
+    const SafetyLimits limits;
+    double ours_total = 0, content_total = 0, mutool_total = 0;
+    const auto files = input_files(1, argc, argv);
+    std::printf("%-60s %10s %10s %10s  %s\n", "file", "ours ms", "content ms", "mutool ms", "error");
+    for (const fs::path& path : files) {
+        const std::string bytes = read_file(path);
+        auto start = Clock::now();
+        const auto report = validate_pdf_bytes(bytes, ValidationProfile::PdfA2b, limits);
+        const double ours = seconds_since(start);
+
+        double content = 0;
+        if (auto prepared = prepare_for_validation(bytes, limits); prepared && prepared.value().pages) {
+            start = Clock::now();
+            (void)execute_content(prepared.value().object_model, *prepared.value().pages, {}, limits);
+            content = seconds_since(start);
+        }
+
+        const std::string command = "mutool info '" + path.string() + "' >/dev/null 2>&1";
+        start = Clock::now();
+        (void)std::system(command.c_str());
+        const double mutool = seconds_since(start);
+
+        ours_total += ours;
+        content_total += content;
+        mutool_total += mutool;
+        std::printf("%-60.60s %10.1f %10.1f %10.1f  %s\n", path.filename().string().c_str(), ours * 1000,
+                    content * 1000, mutool * 1000, report ? "" : report.error().display().c_str());
+    }
+    std::printf("\n%zu files: ours %.0f ms (content execution %.0f ms), mutool info %.0f ms, ratio %.2f\n",
+                files.size(), ours_total * 1000, content_total * 1000, mutool_total * 1000,
+                mutool_total > 0 ? ours_total / mutool_total : 0.0);
+    return 0;
+}

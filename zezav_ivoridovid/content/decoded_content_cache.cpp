@@ -1,0 +1,37 @@
+#include "zezav_ivoridovid/content/decoded_content_cache.hpp"
+
+#include <utility>
+
+namespace zezav_ivoridovid {
+
+Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::decode(const pdf_reader::Stream& stream) const {
+    const std::size_t limit = limits_.max_decoded_stream_size;
+    const PdfError too_large{PdfError::ContentStreamTooLarge{limit}};
+    if (stream.data().size() > limit) return too_large;
+    pdf_reader::DecodeOutcome outcome = document_.decode(stream, limit);
+    if (outcome.status == pdf_reader::DecodeStatus::TooLarge) return too_large;
+    std::string bytes =
+        outcome.status == pdf_reader::DecodeStatus::Ok ? std::move(outcome.data) : std::string(stream.data());
+    if (bytes.size() > limit) return too_large;
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
+Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::bytes(const pdf_reader::Stream& stream,
+                                                                         std::optional<PdfObjectId> id) {
+    if (id) {
+        if (const auto cached = cache_.find(*id); cached != cache_.end()) return cached->second;
+    }
+    auto decoded = decode(stream);
+    if (!decoded) return decoded;
+    // A stream released earlier and drawn again is decoded again but not counted twice.
+    if (!id || counted_.insert(*id).second) {
+        total_ += decoded.value()->size();
+        if (total_ > limits_.max_total_decoded_content_size) {
+            return PdfError{PdfError::TotalContentTooLarge{limits_.max_total_decoded_content_size}};
+        }
+    }
+    if (id) cache_.emplace(*id, decoded.value());
+    return decoded;
+}
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "pdf_reader/document/document.hpp"
+#include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/report/failure.hpp"
+#include "zezav_ivoridovid/report/limits.hpp"
+
+namespace zezav_ivoridovid {
+
+// Decodes content streams under the run's limits: each stream at most max_decoded_stream_size
+// bytes (its stored bytes too), all content of the run at most max_total_decoded_content_size.
+// A stream reached through a reference is decoded and counted once and its bytes are kept, so a
+// form drawn on every page costs one decoding; `release` lets go of bytes that will not be drawn
+// again while the id stays counted.
+class DecodedContentCache {
+public:
+    using Bytes = std::shared_ptr<const std::string>;
+
+    DecodedContentCache(const pdf_reader::Document& document, const SafetyLimits& limits)
+        : document_(document), limits_(limits) {}
+
+    // The decoded bytes; the stored bytes when the filters cannot be applied.
+    Result<Bytes, PdfError> bytes(const pdf_reader::Stream& stream, std::optional<PdfObjectId> id);
+
+    void release(PdfObjectId id) { cache_.erase(id); }
+
+    std::size_t total() const { return total_; }
+
+private:
+    Result<Bytes, PdfError> decode(const pdf_reader::Stream& stream) const;
+
+    const pdf_reader::Document& document_;
+    const SafetyLimits& limits_;
+    std::map<PdfObjectId, Bytes> cache_;
+    std::set<PdfObjectId> counted_;
+    std::size_t total_ = 0;
+};
+
+}  // namespace zezav_ivoridovid

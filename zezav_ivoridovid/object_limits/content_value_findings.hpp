@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pdf_reader/object/object.hpp"
+#include "zezav_ivoridovid/content/content_execution_summary.hpp"
+
+namespace zezav_ivoridovid {
+
+// The implementation limits of content operands. Operands are measured as the content parser
+// reads them, before their operator is known; the findings wait here until the operator names
+// their location, or are dropped with operands that no operator takes.
+class ContentOperandLimits {
+public:
+    // One scalar operand or array element or dictionary value: integers outside 32 bits, reals
+    // beyond 32,767 (and infinities and non-numbers), strings beyond 32,767 and 65,535 bytes.
+    void measure(const pdf_reader::Object& scalar);
+
+    // Hands the waiting findings to the summary as "{location_and_operator} contains ...".
+    void flush(std::string_view location_and_operator, std::optional<PdfObjectId> stream_id,
+               ContentExecutionSummary& summary);
+    void clear();
+    bool empty() const { return integers_.empty() && reals_.empty() && strings_pdfa2_.empty(); }
+
+private:
+    // Message tails, kept under the same bound as the summary's lists.
+    std::vector<std::string> integers_;
+    std::vector<std::string> reals_;
+    std::vector<std::string> strings_pdfa1_;
+    std::vector<std::string> strings_pdfa2_;
+};
+
+// The shortest decimal text that reads back as the same 32-bit value, without exponent; "inf",
+// "-inf" and "NaN" for the values that are not finite.
+std::string shortest_float_text(float value);
+
+// One pass over the raw text of a content stream: literal strings longer than 32,767 and 65,535
+// bytes between their outer parentheses, and hexadecimal strings with an odd number of digits or
+// a byte that is not a hexadecimal digit (white space other than NUL skipped).
+void inspect_content_syntax_limits(std::string_view bytes, std::string_view location,
+                                   std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary);
+
+}  // namespace zezav_ivoridovid
