@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
@@ -49,8 +50,9 @@ constexpr RuleStep steps_after_encryption[] = {
     // validate_pdf_specifications goes here.
     {validate_object_limits, false},
     {validate_stream_safety, false},
-    // validate_font_dictionaries, then the Unicode mapping, value, PUA and .notdef rules and
-    // validate_font_embedding.
+    {validate_font_dictionaries, false},
+    // The Unicode mapping, value, PUA and .notdef rules go here.
+    {validate_font_embedding, false},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
@@ -33,6 +34,7 @@ constexpr RuleStep steps[] = {
     // table, list, heading, note, artifact and language rules; optional content and file
     // specifications; XFA and forms; annotations, links, media and page tabs; fonts.
     {validate_pdfua_structure_tree, false},
+    {validate_pdfua_fonts, false},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
@@ -28,6 +29,7 @@ constexpr RuleArea areas[] = {
     unicode_name_rules::area,
     object_limits_rules::area,
     stream_safety_rules::area,
+    font_embedding_rules::area,
 };
 
 }  // namespace
