@@ -38,11 +38,11 @@ std::vector<fs::path> input_files(int argc, char** argv) {
 
 std::size_t findings(const FontEmbeddingSummary& s) {
     std::size_t count = 0;
-    for (const auto* list : {&s.not_embedded, &s.type, &s.base_font, &s.first_char, &s.last_char, &s.widths,
-                             &s.file_subtype_pdfa1, &s.cid_system_info_pdfa1, &s.cid_system_info,
-                             &s.cid_to_gid_map, &s.cmap_embedding, &s.cmap_wmode, &s.cmap_cid_range,
-                             &s.cmap_reference, &s.cmap_max_cid, &s.type1_subset_without_charset,
-                             &s.cid_subset_rendered_cidset, &s.cid_subset_without_cidset})
+    for (const auto* list :
+         {&s.not_embedded, &s.type, &s.base_font, &s.first_char, &s.last_char, &s.widths, &s.file_subtype_pdfa1,
+          &s.cid_system_info_pdfa1, &s.cid_system_info, &s.cid_to_gid_map, &s.cmap_embedding, &s.cmap_wmode,
+          &s.cmap_cid_range, &s.cmap_reference, &s.cmap_max_cid, &s.type1_subset_without_charset,
+          &s.cid_subset_rendered_cidset, &s.cid_subset_without_cidset})
         count += list->size();
     return count;
 }

@@ -44,7 +44,7 @@ std::optional<std::int64_t> parse_cmap_integer(std::string_view token) {
     if (token.empty() || error == std::errc::result_out_of_range) {
         // Integers too long for 64 bits still are integers; they saturate.
         const bool digits = !token.empty() && std::all_of(token.begin() + (token.front() == '-'), token.end(),
-                                                           [](char c) { return c >= '0' && c <= '9'; });
+                                                          [](char c) { return c >= '0' && c <= '9'; });
         if (!digits || token == "-") return std::nullopt;
         return token.front() == '-' ? std::numeric_limits<std::int64_t>::min()
                                     : std::numeric_limits<std::int64_t>::max();
@@ -152,8 +152,8 @@ CmapSections cmap_program_sections(std::string_view program) {
 
 std::optional<std::uint64_t> cmap_maximal_cid(const CmapSections& sections) {
     std::optional<std::uint64_t> maximal;
-    for (const auto* entries : {&sections.cid_ranges, &sections.cid_chars, &sections.notdef_ranges,
-                                &sections.notdef_chars}) {
+    for (const auto* entries :
+         {&sections.cid_ranges, &sections.cid_chars, &sections.notdef_ranges, &sections.notdef_chars}) {
         for (const CmapEntry& entry : *entries) {
             const std::uint64_t last = std::uint64_t{entry.cid} + (entry.high - entry.low);
             if (!maximal || last > *maximal) maximal = last;

@@ -23,7 +23,7 @@ private:
     struct Segment {
         std::uint64_t first;  // length << 32 | code
         std::uint64_t last;
-        std::uint64_t base;   // the key that maps to `cid`
+        std::uint64_t base;  // the key that maps to `cid`
         std::uint32_t cid;
     };
     const Segment* find(std::uint8_t length, std::uint32_t code) const;

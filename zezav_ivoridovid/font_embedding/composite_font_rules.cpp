@@ -20,8 +20,8 @@ struct Font {
 };
 
 // Element 0 of /DescendantFonts resolved to a dictionary.
-Result<std::optional<pdf_reader::Dictionary>, PdfError> first_descendant_dictionary(Scanner& scanner,
-                                                                                    const pdf_reader::Dictionary& font) {
+Result<std::optional<pdf_reader::Dictionary>, PdfError> first_descendant_dictionary(
+    Scanner& scanner, const pdf_reader::Dictionary& font) {
     auto descendants = resolved_of_kind(scanner.document, font, "DescendantFonts", Kind::Array, scanner.depth());
     if (!descendants) return std::move(descendants).error();
     if (!descendants.value() || descendants.value()->as_array()->empty())
@@ -39,7 +39,8 @@ Result<std::optional<CidSystemInfo>, PdfError> cid_system_info(Scanner& scanner,
     if (!info.value()) return std::optional<CidSystemInfo>();
     const pdf_reader::Dictionary& dictionary = *info.value()->as_dictionary();
     CidSystemInfo result;
-    for (auto [key, field] : {std::pair{"Registry", &CidSystemInfo::registry}, std::pair{"Ordering", &CidSystemInfo::ordering}}) {
+    for (auto [key, field] :
+         {std::pair{"Registry", &CidSystemInfo::registry}, std::pair{"Ordering", &CidSystemInfo::ordering}}) {
         auto value = resolved_of_kind(scanner.document, dictionary, key, Kind::String, scanner.depth());
         if (!value) return std::move(value).error();
         if (value.value()) result.*field = value.value()->as_string()->bytes;
@@ -57,8 +58,9 @@ void record_type0_system_info(Scanner& scanner, const Font& font, const std::opt
     const bool same_collection = cid_font && cmap && cid_font->registry && cid_font->ordering &&
                                  cid_font->registry == cmap->registry && cid_font->ordering == cmap->ordering;
     if (!same_collection)
-        scanner.summary.cid_system_info_pdfa1.push_back(font_failure(
-            font.object_id, font.label, "has incompatible CIDSystemInfo Registry or Ordering values in its CIDFont and CMap"));
+        scanner.summary.cid_system_info_pdfa1.push_back(
+            font_failure(font.object_id, font.label,
+                         "has incompatible CIDSystemInfo Registry or Ordering values in its CIDFont and CMap"));
     if (!same_collection || !cid_font->supplement || !cmap->supplement || *cmap->supplement < *cid_font->supplement)
         scanner.summary.cid_system_info.push_back(font_failure(
             font.object_id, font.label,
@@ -93,8 +95,9 @@ std::optional<PdfError> inspect_embedded_cmap(Scanner& scanner, const Font& font
         return name && !predefined_cmaps::is_pdfa_2_3_predefined_cmap(*name);
     };
     if (outside_table(reference.value()) || outside_table(usecmap))
-        scanner.summary.cmap_reference.push_back(font_failure(
-            font.object_id, font.label, "references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"));
+        scanner.summary.cmap_reference.push_back(
+            font_failure(font.object_id, font.label,
+                         "references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"));
     const auto maximal = cmap_maximal_cid(cmap_program_sections(program.value()));
     if (maximal && *maximal > 65535)
         scanner.summary.cmap_cid_range.push_back(
@@ -104,9 +107,9 @@ std::optional<PdfError> inspect_embedded_cmap(Scanner& scanner, const Font& font
     const std::int64_t declared = dictionary_wmode.value().value_or(0);
     const std::int64_t written = cmap_content_wmode(program.value()).value_or(0);
     if (declared != written)
-        scanner.summary.cmap_wmode.push_back(font_failure(
-            font.object_id, font.label,
-            "has embedded CMap WMode " + std::to_string(written) + " but dictionary /WMode " + std::to_string(declared)));
+        scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label,
+                                                          "has embedded CMap WMode " + std::to_string(written) +
+                                                              " but dictionary /WMode " + std::to_string(declared)));
     return std::nullopt;
 }
 
@@ -163,7 +166,8 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
             if (!descriptor) return std::move(descriptor).error();
             bool has_cidset = false;
             if (descriptor.value()) {
-                auto cidset = resolved_of_kind(scanner.document, *descriptor.value(), "CIDSet", Kind::Stream, scanner.depth());
+                auto cidset =
+                    resolved_of_kind(scanner.document, *descriptor.value(), "CIDSet", Kind::Stream, scanner.depth());
                 if (!cidset) return std::move(cidset).error();
                 has_cidset = cidset.value().has_value();
             }
@@ -183,7 +187,8 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
                 if (!valid) {
                     const std::string message = "has a used Type 2 CIDFont descendant without a valid /CIDToGIDMap";
                     scanner.summary.cid_to_gid_map.push_back(font_failure(object_id, label, message));
-                    if (rendered) scanner.summary.cid_to_gid_map_pdfa1.push_back(font_failure(object_id, label, message));
+                    if (rendered)
+                        scanner.summary.cid_to_gid_map_pdfa1.push_back(font_failure(object_id, label, message));
                 }
             }
         }

@@ -19,10 +19,10 @@ std::optional<PdfError> inspect_cmap_streams(Scanner& scanner) {
         if (!program) return std::move(program).error();
         const auto maximal = cmap_maximal_cid(cmap_program_sections(program.value()));
         if (maximal && *maximal >= 65536)
-            scanner.summary.cmap_max_cid.push_back(
-                {"embedded CMap stream " + std::to_string(id.number) + " " + std::to_string(id.generation) +
-                     " contains a CID greater than 65,535",
-                 to_pdf_object_id(id)});
+            scanner.summary.cmap_max_cid.push_back({"embedded CMap stream " + std::to_string(id.number) + " " +
+                                                        std::to_string(id.generation) +
+                                                        " contains a CID greater than 65,535",
+                                                    to_pdf_object_id(id)});
     }
     return std::nullopt;
 }
@@ -35,7 +35,7 @@ Result<FontEmbeddingSummary, PdfError> inspect(const pdf_reader::Document& docum
     for (const content_support::FontUse& use : content.fonts) {
         // The content keeps only the bytes of visible uses, so a font with shown bytes is rendered
         // whatever mode its first use had.
-        FontUseFacts facts{use.font, use.label, use.key, use.render_mode != 3 || !use.shown_bytes.empty(),
+        FontUseFacts facts{use.font,        use.label, use.key, use.render_mode != 3 || !use.shown_bytes.empty(),
                            use.shown_bytes, use.runs};
         if (auto error = record_font(scanner, std::move(facts))) return std::move(*error);
     }

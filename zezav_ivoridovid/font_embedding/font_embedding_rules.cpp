@@ -36,7 +36,9 @@ void validate_font_dictionaries(const RuleInputs& in, Failures& failures) {
 
 void validate_font_embedding(const RuleInputs& in, Failures& failures) {
     const auto joined = joined_failure(in.inspections.font_embedding.not_embedded);
-    if (joined) failures.report(rules::font_embedding, "font program is not embedded for " + joined->message, joined->object_id);
+    if (joined)
+        failures.report(rules::font_embedding, "font program is not embedded for " + joined->message,
+                        joined->object_id);
 }
 
 void validate_pdfua_fonts(const RuleInputs& in, Failures& failures) {

@@ -7,11 +7,14 @@ namespace zezav_ivoridovid {
 namespace font_embedding_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule type{"PDFA1B-FONT-TYPE-001", Conformance, pdfa, "{font} has a missing or invalid /Type instead of /Font"};
-inline constexpr Rule base_font{"PDFA1B-FONT-BASEFONT-001", Conformance, pdfa, "{font} has a missing or invalid /BaseFont"};
+inline constexpr Rule type{"PDFA1B-FONT-TYPE-001", Conformance, pdfa,
+                           "{font} has a missing or invalid /Type instead of /Font"};
+inline constexpr Rule base_font{"PDFA1B-FONT-BASEFONT-001", Conformance, pdfa,
+                                "{font} has a missing or invalid /BaseFont"};
 inline constexpr Rule first_char{"PDFA1B-FONT-FIRSTCHAR-001", Conformance, pdfa,
                                  "{font} has a missing or invalid /FirstChar"};
-inline constexpr Rule last_char{"PDFA1B-FONT-LASTCHAR-001", Conformance, pdfa, "{font} has a missing or invalid /LastChar"};
+inline constexpr Rule last_char{"PDFA1B-FONT-LASTCHAR-001", Conformance, pdfa,
+                                "{font} has a missing or invalid /LastChar"};
 inline constexpr Rule widths{"PDFA1B-FONT-WIDTHS-001", Conformance, pdfa,
                              "{font} has a missing /Widths array or a size different from /LastChar - /FirstChar + 1"};
 inline constexpr Rule file_subtype_pdfa1{"PDFA1B-FONT-FILE-SUBTYPE-001", Conformance, pdfa1,
@@ -49,8 +52,9 @@ inline constexpr Rule cmap_wmode_pdfua1{"PDFUA1-CMAP-WMODE-001", Conformance, pd
                                         "{font} has embedded CMap WMode {} but dictionary /WMode {}"};
 inline constexpr Rule cmap_cid_range{"PDFA1B-CMAP-CID-RANGE-001", Conformance, pdfa,
                                      "{font} uses an embedded CMap with a CID greater than 65,535"};
-inline constexpr Rule cmap_reference{"PDFA1B-CMAP-REFERENCE-001", Conformance, pdfa2_3,
-                                     "{font} references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"};
+inline constexpr Rule cmap_reference{
+    "PDFA1B-CMAP-REFERENCE-001", Conformance, pdfa2_3,
+    "{font} references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"};
 inline constexpr Rule cmap_reference_pdfua1{
     "PDFUA1-CMAP-REFERENCE-001", Conformance, pdfua1,
     "{font} references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"};
@@ -67,11 +71,32 @@ inline constexpr Rule font_embedding_pdfua1{"PDFUA1-FONT-EMBEDDING-001", Conform
                                             "rendered fonts only"};
 
 inline constexpr const Rule* table[] = {
-    &type, &base_font, &first_char, &last_char, &widths, &file_subtype_pdfa1, &file_subtype,
-    &cid_system_info_pdfa1, &cid_system_info, &cid_system_info_pdfua1, &cid_to_gid_map_pdfa1, &cid_to_gid_map,
-    &cid_to_gid_map_pdfua1, &cmap_embedding_pdfa1, &cmap_embedding, &cmap_embedding_pdfua1, &cmap_wmode,
-    &cmap_wmode_pdfua1, &cmap_cid_range, &cmap_reference, &cmap_reference_pdfua1, &cmap_max_cid,
-    &type1_subset_charset, &cid_subset_cidset, &font_embedding, &font_embedding_pdfua1,
+    &type,
+    &base_font,
+    &first_char,
+    &last_char,
+    &widths,
+    &file_subtype_pdfa1,
+    &file_subtype,
+    &cid_system_info_pdfa1,
+    &cid_system_info,
+    &cid_system_info_pdfua1,
+    &cid_to_gid_map_pdfa1,
+    &cid_to_gid_map,
+    &cid_to_gid_map_pdfua1,
+    &cmap_embedding_pdfa1,
+    &cmap_embedding,
+    &cmap_embedding_pdfua1,
+    &cmap_wmode,
+    &cmap_wmode_pdfua1,
+    &cmap_cid_range,
+    &cmap_reference,
+    &cmap_reference_pdfua1,
+    &cmap_max_cid,
+    &type1_subset_charset,
+    &cid_subset_cidset,
+    &font_embedding,
+    &font_embedding_pdfua1,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace font_embedding_rules

@@ -15,8 +15,8 @@ struct FontEmbeddingSummary {
     std::vector<RuleFailure> first_char;
     std::vector<RuleFailure> last_char;
     std::vector<RuleFailure> widths;
-    std::vector<RuleFailure> file_subtype_pdfa1;  // OpenType counts as unsupported
-    std::vector<RuleFailure> file_subtype;        // OpenType allowed
+    std::vector<RuleFailure> file_subtype_pdfa1;     // OpenType counts as unsupported
+    std::vector<RuleFailure> file_subtype;           // OpenType allowed
     std::vector<RuleFailure> cid_system_info_pdfa1;  // Registry and Ordering
     std::vector<RuleFailure> cid_system_info;        // and the Supplement
     std::vector<RuleFailure> cid_to_gid_map_pdfa1;   // rendered fonts only

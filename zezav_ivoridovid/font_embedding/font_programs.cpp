@@ -89,8 +89,8 @@ Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, co
 
 Result<std::optional<pdf_reader::Dictionary>, PdfError> FontPrograms::font_descriptor_dictionary(
     const pdf_reader::Dictionary& font) const {
-    auto descriptor =
-        resolved_of_kind(document_, font, "FontDescriptor", pdf_reader::ObjectKind::Dictionary, limits_.max_reference_depth);
+    auto descriptor = resolved_of_kind(document_, font, "FontDescriptor", pdf_reader::ObjectKind::Dictionary,
+                                       limits_.max_reference_depth);
     if (!descriptor) return std::move(descriptor).error();
     if (!descriptor.value()) return std::optional<pdf_reader::Dictionary>();
     return std::optional<pdf_reader::Dictionary>(*descriptor.value()->as_dictionary());
@@ -101,8 +101,8 @@ Result<bool, PdfError> FontPrograms::font_is_embedded(const pdf_reader::Dictiona
     if (!descriptor) return std::move(descriptor).error();
     if (!descriptor.value()) return false;
     for (const std::string_view key : {"FontFile", "FontFile2", "FontFile3"}) {
-        auto program =
-            resolved_of_kind(document_, *descriptor.value(), key, pdf_reader::ObjectKind::Stream, limits_.max_reference_depth);
+        auto program = resolved_of_kind(document_, *descriptor.value(), key, pdf_reader::ObjectKind::Stream,
+                                        limits_.max_reference_depth);
         if (!program) return std::move(program).error();
         if (!program.value()) continue;
         auto valid = valid_font_program(key, *program.value()->as_stream());

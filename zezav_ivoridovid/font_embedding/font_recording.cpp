@@ -20,9 +20,10 @@ constexpr std::array<std::string_view, 7> font_subtypes = {"Type1",    "Type3", 
                                                            "TrueType", "CIDFontType0", "CIDFontType2"};
 
 constexpr std::array<std::string_view, 14> standard_fonts = {
-    "Courier",   "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique", "Helvetica",       "Helvetica-Bold",
-    "Helvetica-Oblique", "Helvetica-BoldOblique", "Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic",
-    "Symbol",    "ZapfDingbats"};
+    "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+    "Symbol",      "ZapfDingbats"};
 
 bool is_one_of(std::string_view value, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), value) != names.end();
@@ -53,8 +54,10 @@ std::optional<PdfError> inspect_widths(Scanner& scanner, const pdf_reader::Dicti
     if (!last) return std::move(last).error();
     auto widths = resolved_of_kind(scanner.document, font, "Widths", Kind::Array, scanner.depth());
     if (!widths) return std::move(widths).error();
-    if (!first.value()) summary.first_char.push_back(font_failure(object_id, label, "has a missing or invalid /FirstChar"));
-    if (!last.value()) summary.last_char.push_back(font_failure(object_id, label, "has a missing or invalid /LastChar"));
+    if (!first.value())
+        summary.first_char.push_back(font_failure(object_id, label, "has a missing or invalid /FirstChar"));
+    if (!last.value())
+        summary.last_char.push_back(font_failure(object_id, label, "has a missing or invalid /LastChar"));
     const std::optional<std::int64_t> count =
         first.value() && last.value() ? char_count(*first.value(), *last.value()) : std::nullopt;
     if (!count || !widths.value() || static_cast<std::int64_t>(widths.value()->as_array()->size()) != *count)
@@ -65,8 +68,7 @@ std::optional<PdfError> inspect_widths(Scanner& scanner, const pdf_reader::Dicti
 
 // The subtype of the first embedded program stream that is not a bare Type 1, CFF or CID CFF program.
 std::optional<PdfError> inspect_program_subtype(Scanner& scanner, const pdf_reader::Dictionary& font,
-                                                const std::optional<PdfObjectId>& object_id,
-                                                const std::string& label) {
+                                                const std::optional<PdfObjectId>& object_id, const std::string& label) {
     auto descriptor = scanner.programs.font_descriptor_dictionary(font);
     if (!descriptor) return std::move(descriptor).error();
     if (!descriptor.value()) return std::nullopt;
@@ -97,8 +99,8 @@ std::optional<PdfError> record_descendant(Scanner& scanner, const pdf_reader::Di
     const pdf_reader::Object& first = descendants.value()->as_array()->front();
     FontUseFacts descendant{first, "", ResourceKey::direct(""), parent.rendered, {}, {}};
     if (const auto reference = first.as_reference()) {
-        descendant.label = "descendant font object " + std::to_string(reference->number) + " " +
-                           std::to_string(reference->generation);
+        descendant.label =
+            "descendant font object " + std::to_string(reference->number) + " " + std::to_string(reference->generation);
         descendant.key = ResourceKey::indirect(to_pdf_object_id(*reference));
     } else {
         descendant.label = "direct descendant font of " + parent.label;
@@ -120,7 +122,8 @@ std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_read
     auto type = resolved_name(scanner.document, font, "Type", scanner.depth());
     if (!type) return std::move(type).error();
     if (type.value() != "Font")
-        scanner.summary.type.push_back(font_failure(object_id, label, "has a missing or invalid /Type instead of /Font"));
+        scanner.summary.type.push_back(
+            font_failure(object_id, label, "has a missing or invalid /Type instead of /Font"));
     auto base_font = resolved_name(scanner.document, font, "BaseFont", scanner.depth());
     if (!base_font) return std::move(base_font).error();
     if (!base_font.value() && subtype != "Type3")
@@ -141,7 +144,8 @@ std::optional<PdfError> inspect_type1_subset_font(Scanner& scanner, const pdf_re
     if (!descriptor) return std::move(descriptor).error();
     bool has_charset = false;
     if (descriptor.value()) {
-        auto charset = resolved_of_kind(scanner.document, *descriptor.value(), "CharSet", Kind::String, scanner.depth());
+        auto charset =
+            resolved_of_kind(scanner.document, *descriptor.value(), "CharSet", Kind::String, scanner.depth());
         if (!charset) return std::move(charset).error();
         has_charset = charset.value().has_value();
     }
@@ -182,8 +186,8 @@ std::optional<PdfError> record_font(Scanner& scanner, FontUseFacts use) {
         if (!is_embedded) return std::move(is_embedded).error();
         embedded = is_embedded.value();
     }
-    scanner.fonts.emplace(use.key, FontUse{use.font, use.label, object_id, decode_utf8_lossy(subtype),
-                                           use.shown_bytes, use.runs, use.rendered, embedded});
+    scanner.fonts.emplace(use.key, FontUse{use.font, use.label, object_id, decode_utf8_lossy(subtype), use.shown_bytes,
+                                           use.runs, use.rendered, embedded});
 
     // A chain of Type 0 fonts each naming the next as descendant is followed no deeper than a
     // reference chain.

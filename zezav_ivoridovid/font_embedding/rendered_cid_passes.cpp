@@ -38,7 +38,8 @@ Result<std::optional<std::vector<std::uint32_t>>, PdfError> cids_for_rendered_by
 }
 
 // The /CIDSet stream of the subset CIDFont under a Type 0 font, when there is one.
-Result<std::optional<pdf_reader::Object>, PdfError> subset_cid_set(Scanner& scanner, const pdf_reader::Dictionary& type0) {
+Result<std::optional<pdf_reader::Object>, PdfError> subset_cid_set(Scanner& scanner,
+                                                                   const pdf_reader::Dictionary& type0) {
     using Found = std::optional<pdf_reader::Object>;
     auto descendants = resolved_of_kind(scanner.document, type0, "DescendantFonts", Kind::Array, scanner.depth());
     if (!descendants) return std::move(descendants).error();
@@ -63,7 +64,8 @@ bool has_cid(std::string_view bits, std::uint32_t cid) {
 
 }  // namespace
 
-Result<std::optional<CmapDecoder>, PdfError> resolve_cmap_decoder(Scanner& scanner, const pdf_reader::Object& encoding) {
+Result<std::optional<CmapDecoder>, PdfError> resolve_cmap_decoder(Scanner& scanner,
+                                                                  const pdf_reader::Object& encoding) {
     using Decoder = std::optional<CmapDecoder>;
     const std::optional<pdf_reader::ObjectId> reference = encoding.as_reference();
     if (reference) {

@@ -1,9 +1,10 @@
+#include "zezav_ivoridovid/font_embedding/cmap_decoder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "zezav_ivoridovid/font_embedding/cmap_decoder.hpp"
 #include "zezav_ivoridovid/font_embedding/parsed_cmap.hpp"
 
 namespace zezav_ivoridovid {
@@ -22,8 +23,8 @@ constexpr std::string_view mixed_widths =
 
 TEST(CmapDecoder, SplitsByCodespaceAndMapsCharsBeforeRanges) {
     EXPECT_EQ(decode(mixed_widths, "A\x81\x40\x81\x41\x05"), (Cids{{34, 500, 9, 8}}));
-    EXPECT_EQ(decode(mixed_widths, "\x81"), std::nullopt);          // too short for its codespace
-    EXPECT_EQ(decode(mixed_widths, "\x82\x40"), std::nullopt);      // in the codespace, unmapped
+    EXPECT_EQ(decode(mixed_widths, "\x81"), std::nullopt);      // too short for its codespace
+    EXPECT_EQ(decode(mixed_widths, "\x82\x40"), std::nullopt);  // in the codespace, unmapped
     EXPECT_EQ(decode(mixed_widths, ""), (Cids{std::vector<std::uint32_t>{}}));
 }
 

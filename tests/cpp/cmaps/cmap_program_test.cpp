@@ -1,10 +1,10 @@
+#include "zezav_ivoridovid/font_embedding/cmap_program.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "zezav_ivoridovid/font_embedding/cmap_program.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -25,7 +25,8 @@ TEST(CmapProgram, ReadsEverySection) {
         "1 begincidchar <20> 1 endcidchar\n"
         "1 beginnotdefrange <00> <1F> 231 endnotdefrange\n"
         "1 beginnotdefchar <7F> 0 endnotdefchar\n");
-    EXPECT_EQ(entries(sections.codespace_ranges), (Entries{{1, 0, 0x80, 0}, {2, 0x8140, 0x9FFC, 0}, {2, 0xE040, 0xFCFC, 0}}));
+    EXPECT_EQ(entries(sections.codespace_ranges),
+              (Entries{{1, 0, 0x80, 0}, {2, 0x8140, 0x9FFC, 0}, {2, 0xE040, 0xFCFC, 0}}));
     EXPECT_EQ(entries(sections.cid_ranges), (Entries{{2, 0x8140, 0x817E, 633}}));
     EXPECT_EQ(entries(sections.cid_chars), (Entries{{1, 0x20, 0x20, 1}}));
     EXPECT_EQ(entries(sections.notdef_ranges), (Entries{{1, 0, 0x1F, 231}}));
@@ -40,13 +41,16 @@ struct RangeCase {
 
 class CmapRanges : public testing::TestWithParam<RangeCase> {};
 
-TEST_P(CmapRanges, Read) { EXPECT_EQ(entries(cmap_program_sections(GetParam().program).cid_ranges), GetParam().ranges); }
+TEST_P(CmapRanges, Read) {
+    EXPECT_EQ(entries(cmap_program_sections(GetParam().program).cid_ranges), GetParam().ranges);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CmapRanges,
     testing::Values(
         // A count beyond the entries present stops at the end keyword and at the end of the program.
-        RangeCase{"5 begincidrange <00> <0F> 1 endcidrange 1 begincidrange <10> <1F> 20", {{1, 0, 0xF, 1}, {1, 0x10, 0x1F, 20}}},
+        RangeCase{"5 begincidrange <00> <0F> 1 endcidrange 1 begincidrange <10> <1F> 20",
+                  {{1, 0, 0xF, 1}, {1, 0x10, 0x1F, 20}}},
         RangeCase{"9 begincidrange <00> <0F> 1 <20>", {{1, 0, 0xF, 1}}},
         // Entries that do not read are passed over: odd digits, reversed, mixed lengths, negative CID.
         RangeCase{"4 begincidrange <0> <F> 1 <0F> <00> 1 <00> <00FF> 1 <00> <01> -1 endcidrange", {}},
@@ -59,8 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CmapProgram, MaximalCidCountsRangeEndsAndSaturatesNothing) {
     EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 begincidrange <0000> <FFFF> 1 endcidrange")), 65536u);
-    EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 begincidchar <00> 7 endcidchar 1 beginnotdefchar <01> 9 endnotdefchar")), 9u);
-    EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 begincodespacerange <00> <FF> endcodespacerange")), std::nullopt);
+    EXPECT_EQ(cmap_maximal_cid(
+                  cmap_program_sections("1 begincidchar <00> 7 endcidchar 1 beginnotdefchar <01> 9 endnotdefchar")),
+              9u);
+    EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 begincodespacerange <00> <FF> endcodespacerange")),
+              std::nullopt);
     EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 begincidrange <00000000> <FFFFFFFF> 4294967295 endcidrange")),
               8589934590u);
 }

@@ -1,3 +1,5 @@
+#include "zezav_ivoridovid/predefined_cmaps/predefined_cmaps.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "zezav_ivoridovid/font_embedding/cmap_program.hpp"
-#include "zezav_ivoridovid/predefined_cmaps/predefined_cmaps.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -30,7 +31,8 @@ std::string read_resource(std::string_view name) {
 
 std::vector<CmapEntry> builtin(std::string_view section) {
     std::vector<CmapEntry> entries;
-    for (const auto& r : predefined_cmaps::section_records(section)) entries.push_back({r.length, r.low, r.high, r.value});
+    for (const auto& r : predefined_cmaps::section_records(section))
+        entries.push_back({r.length, r.low, r.high, r.value});
     return entries;
 }
 

@@ -43,32 +43,38 @@ INSTANTIATE_TEST_SUITE_P(
                         "/FirstChar + 1 @5"}},
         DictionaryCase{"widths_one_too_many",
                        "<< /Type /Font /Subtype /TrueType /BaseFont /F /FirstChar 65 /LastChar 66 /Widths [1 2 3] >>",
-                       {not_embedded, "widths: font object 5 0 has a missing /Widths array or a size different from "
-                                      "/LastChar - /FirstChar + 1 @5"}},
+                       {not_embedded,
+                        "widths: font object 5 0 has a missing /Widths array or a size different from "
+                        "/LastChar - /FirstChar + 1 @5"}},
         DictionaryCase{"char_count_overflows",
                        "<< /Type /Font /Subtype /TrueType /BaseFont /F /FirstChar -9223372036854775807 "
                        "/LastChar 9223372036854775807 /Widths [] >>",
-                       {not_embedded, "widths: font object 5 0 has a missing /Widths array or a size different from "
-                                      "/LastChar - /FirstChar + 1 @5"}},
-        DictionaryCase{"type3_needs_no_basefont",
-                       "<< /Type /Font /Subtype /Type3 /FirstChar 65 /LastChar 65 /Widths [1] >>", {}},
+                       {not_embedded,
+                        "widths: font object 5 0 has a missing /Widths array or a size different from "
+                        "/LastChar - /FirstChar + 1 @5"}},
+        DictionaryCase{
+            "type3_needs_no_basefont", "<< /Type /Font /Subtype /Type3 /FirstChar 65 /LastChar 65 /Widths [1] >>", {}},
         DictionaryCase{"missing_type_and_basefont",
                        "<< /Subtype /Type1 /FirstChar 65 /LastChar 65 /Widths [1] >>",
                        {not_embedded, "type: font object 5 0 has a missing or invalid /Type instead of /Font @5",
                         "base_font: font object 5 0 has a missing or invalid /BaseFont @5"}},
         DictionaryCase{"unknown_subtype_is_ignored", "<< /Type /Font /Subtype /OpenType >>", {}},
         DictionaryCase{"not_a_dictionary_is_ignored", "[1 2]", {}},
-        DictionaryCase{"type1_subset_without_charset",
-                       "<< /Type /Font /Subtype /Type1 /BaseFont /ABCDEF+Sans /FirstChar 65 /LastChar 65 /Widths [1] >>",
-                       {not_embedded, "type1_subset_without_charset: font object 5 0 is a Type1 subset without a "
-                                      "descriptor /CharSet string @5"}}),
+        DictionaryCase{
+            "type1_subset_without_charset",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /ABCDEF+Sans /FirstChar 65 /LastChar 65 /Widths [1] >>",
+            {not_embedded,
+             "type1_subset_without_charset: font object 5 0 is a Type1 subset without a "
+             "descriptor /CharSet string @5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A TrueType font whose descriptor (object 6) has the program entries `entries`.
 FontDocument described_font(const std::string& entries) {
     FontDocument document;
-    document.object(5, "<< /Type /Font /Subtype /TrueType /BaseFont /F /FirstChar 65 /LastChar 66 /Widths [1 2] "
-                       "/FontDescriptor 6 0 R >>")
+    document
+        .object(5,
+                "<< /Type /Font /Subtype /TrueType /BaseFont /F /FirstChar 65 /LastChar 66 /Widths [1 2] "
+                "/FontDescriptor 6 0 R >>")
         .object(6, "<< /Type /FontDescriptor /FontName /F " + entries + " >>")
         .use(5);
     return document;
@@ -106,17 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"garbage_truetype", "/FontFile2 7 0 R", "", "not a font at all", "", {not_embedded}},
         ProgramCase{"bare_cff", "/FontFile3 7 0 R", "/Subtype /Type1C", cff, "", {}},
         ProgramCase{"cff_without_subtype", "/FontFile3 7 0 R", "", cff, "", {not_embedded}},
-        ProgramCase{"opentype", "/FontFile3 7 0 R", "/Subtype /OpenType", opentype, "",
+        ProgramCase{"opentype",
+                    "/FontFile3 7 0 R",
+                    "/Subtype /OpenType",
+                    opentype,
+                    "",
                     {"file_subtype_pdfa1: font object 5 0 uses unsupported embedded font subtype /OpenType @5"}},
-        ProgramCase{"unknown_program_subtype", "/FontFile3 7 0 R", "/Subtype /Type42", cff, "",
-                    {not_embedded, "file_subtype_pdfa1: font object 5 0 uses unsupported embedded font subtype /Type42 @5",
-                     "file_subtype: font object 5 0 uses unsupported embedded font subtype /Type42 @5"}},
-        ProgramCase{"segmented_type1", "/FontFile 7 0 R", "", std::string("\x80\x01\x02\x00\x00\x00%!\x80\x02", 10), "", {}},
+        ProgramCase{
+            "unknown_program_subtype",
+            "/FontFile3 7 0 R",
+            "/Subtype /Type42",
+            cff,
+            "",
+            {not_embedded, "file_subtype_pdfa1: font object 5 0 uses unsupported embedded font subtype /Type42 @5",
+             "file_subtype: font object 5 0 uses unsupported embedded font subtype /Type42 @5"}},
+        ProgramCase{
+            "segmented_type1", "/FontFile 7 0 R", "", std::string("\x80\x01\x02\x00\x00\x00%!\x80\x02", 10), "", {}},
         ProgramCase{"type1_without_eexec", "/FontFile 7 0 R", "", "%!PS-AdobeFont-1.0: F 001", "", {not_embedded}},
         ProgramCase{"type1_text", "/FontFile 7 0 R", "", "%!PS-AdobeFont-1.0: F\ncurrentfile eexec\n00", "", {}},
         // An unusable /FontFile does not hide a usable /FontFile2.
         ProgramCase{"invalid_fontfile_then_valid_fontfile2", "/FontFile 7 0 R /FontFile2 8 0 R", "", "x", truetype, {}},
-        ProgramCase{"undecodable_program", "/FontFile2 7 0 R", "/Filter /FlateDecode", "not deflate", "", {not_embedded}}),
+        ProgramCase{
+            "undecodable_program", "/FontFile2 7 0 R", "/Filter /FlateDecode", "not deflate", "", {not_embedded}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontRendering, AFontIsRenderedWhenAnyUseRendersIt) {

@@ -65,8 +65,11 @@ public:
                                          [&](const auto& f) { return f.key == ResourceKey::indirect(id); });
             if (existing == content.fonts.end()) {
                 content.fonts.push_back({pdf_reader::Object::reference({use.number, 0}),
-                                         "font object " + std::to_string(use.number) + " 0", "", {},
-                                         ResourceKey::indirect(id), use.render_mode});
+                                         "font object " + std::to_string(use.number) + " 0",
+                                         "",
+                                         {},
+                                         ResourceKey::indirect(id),
+                                         use.render_mode});
                 existing = content.fonts.end() - 1;
             }
             if (use.render_mode != 3) existing->shown_bytes += use.bytes;

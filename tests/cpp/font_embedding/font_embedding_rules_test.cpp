@@ -18,11 +18,26 @@ const std::vector<RuleFailure> one{{"font object 5 0 finding", PdfObjectId{5, 0}
 // A summary whose every list holds one finding.
 FontEmbeddingSummary full_summary() {
     FontEmbeddingSummary s;
-    for (auto* list : {&s.not_embedded, &s.type, &s.base_font, &s.first_char, &s.last_char, &s.widths,
-                       &s.file_subtype_pdfa1, &s.file_subtype, &s.cid_system_info_pdfa1, &s.cid_system_info,
-                       &s.cid_to_gid_map_pdfa1, &s.cid_to_gid_map, &s.cmap_embedding, &s.cmap_wmode,
-                       &s.cmap_cid_range, &s.cmap_reference, &s.cmap_max_cid, &s.type1_subset_without_charset,
-                       &s.cid_subset_rendered_cidset, &s.cid_subset_without_cidset})
+    for (auto* list : {&s.not_embedded,
+                       &s.type,
+                       &s.base_font,
+                       &s.first_char,
+                       &s.last_char,
+                       &s.widths,
+                       &s.file_subtype_pdfa1,
+                       &s.file_subtype,
+                       &s.cid_system_info_pdfa1,
+                       &s.cid_system_info,
+                       &s.cid_to_gid_map_pdfa1,
+                       &s.cid_to_gid_map,
+                       &s.cmap_embedding,
+                       &s.cmap_wmode,
+                       &s.cmap_cid_range,
+                       &s.cmap_reference,
+                       &s.cmap_max_cid,
+                       &s.type1_subset_without_charset,
+                       &s.cid_subset_rendered_cidset,
+                       &s.cid_subset_without_cidset})
         *list = one;
     return s;
 }
