@@ -115,7 +115,10 @@ Result<bool, PdfError> FontPrograms::font_is_embedded(const pdf_reader::Dictiona
 bool is_type1_program(std::string_view data) {
     if (data.size() < 2) return false;
     if (data.starts_with("\x80\x01")) return data.find("\x80\x02", 2) != std::string_view::npos;
-    return data.size() >= 14 && data.starts_with("%!PS-AdobeFont") && data.find("eexec") != std::string_view::npos;
+    // Besides the Adobe header, "%!FontType1" is what fontforge, t1utils and the CM-Super fonts
+    // of TeX write; both are Type 1 programs.
+    const bool header = (data.size() >= 14 && data.starts_with("%!PS-AdobeFont")) || data.starts_with("%!FontType1");
+    return header && data.find("eexec") != std::string_view::npos;
 }
 
 bool is_subset_font_name(std::string_view name) {

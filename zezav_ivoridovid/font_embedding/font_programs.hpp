@@ -47,8 +47,8 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
-// A Type 1 program, either "%!PS-AdobeFont" text with an eexec portion or a segmented file
-// whose ASCII segment is followed by a binary one.
+// A Type 1 program, either "%!PS-AdobeFont" (or "%!FontType1") text with an eexec portion or a
+// segmented file whose ASCII segment is followed by a binary one.
 bool is_type1_program(std::string_view data);
 
 // Six upper-case letters and "+" start the name of a font subset.

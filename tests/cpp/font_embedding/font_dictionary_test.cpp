@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
             "segmented_type1", "/FontFile 7 0 R", "", std::string("\x80\x01\x02\x00\x00\x00%!\x80\x02", 10), "", {}},
         ProgramCase{"type1_without_eexec", "/FontFile 7 0 R", "", "%!PS-AdobeFont-1.0: F 001", "", {not_embedded}},
         ProgramCase{"type1_text", "/FontFile 7 0 R", "", "%!PS-AdobeFont-1.0: F\ncurrentfile eexec\n00", "", {}},
+        // The header fontforge, t1utils and the CM-Super fonts write.
+        ProgramCase{"type1_fonttype1_header", "/FontFile 7 0 R", "", "%!FontType1-1.0: F\ncurrentfile eexec\n00", "",
+                    {}},
+        ProgramCase{"type1_other_header", "/FontFile 7 0 R", "", "%!Font-1.0: F\ncurrentfile eexec\n00", "",
+                    {not_embedded}},
         // An unusable /FontFile does not hide a usable /FontFile2.
         ProgramCase{"invalid_fontfile_then_valid_fontfile2", "/FontFile 7 0 R /FontFile2 8 0 R", "", "x", truetype, {}},
         ProgramCase{
