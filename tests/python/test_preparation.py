@@ -30,14 +30,27 @@ QPDF_ENCRYPTIONS = [
 
 @pytest.mark.skipif(shutil.which("qpdf") is None, reason="qpdf is not installed")
 @pytest.mark.parametrize("arguments", QPDF_ENCRYPTIONS, ids=["rc4-128", "aes-128", "aes-256"])
-def test_encrypted_documents_withhold_their_facts(tmp_path, arguments):
+def test_encrypted_documents_the_reader_opens_keep_their_facts(tmp_path, arguments):
     plain, encrypted = tmp_path / "plain.pdf", tmp_path / "encrypted.pdf"
     plain.write_bytes(minimal_document())
     subprocess.run(["qpdf", *arguments, str(plain), str(encrypted)], check=True)
     report = _revod.validate_pdf(encrypted, PDF_A_1B)
-    assert (report.document.encrypted, report.document.page_count) == (True, 0)
+    assert (report.document.encrypted, report.document.page_count) == (True, 1)
     assert report.document.object_count >= 6
-    assert not report.is_compliant
+    # PDF/A judges an encrypted document on its encryption alone, out of two checks.
+    assert [failure.rule_id for failure in report.failures] == ["PDFA1B-ENCRYPTION-001"]
+    assert report.checks.total == 2
+
+
+@pytest.mark.skipif(shutil.which("qpdf") is None, reason="qpdf is not installed")
+def test_encrypted_documents_with_a_user_password_withhold_their_facts(tmp_path):
+    plain, encrypted = tmp_path / "plain.pdf", tmp_path / "encrypted.pdf"
+    plain.write_bytes(minimal_document())
+    subprocess.run(["qpdf", "--encrypt", "secret", "owner", "256", "--", str(plain), str(encrypted)], check=True)
+    report = _revod.validate_pdf(encrypted, PDF_A_1B)
+    assert (report.document.encrypted, report.document.page_count) == (True, 0)
+    assert [failure.rule_id for failure in report.failures] == ["PDFA1B-ENCRYPTION-001"]
+    assert report.checks.total == 2
 
 
 def _page_tree(pages_body):

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "zezav_ivoridovid/metadata/extension_schemas.hpp"
+#include "zezav_ivoridovid/metadata/identification_prefixes.hpp"
+#include "zezav_ivoridovid/metadata/predefined_xmp_properties.hpp"
+#include "zezav_ivoridovid/metadata/rdf_syntax.hpp"
 #include "zezav_ivoridovid/metadata/xml_controls.hpp"
 #include "zezav_ivoridovid/metadata/xml_depth.hpp"
 #include "zezav_ivoridovid/metadata/xml_lexical_scan.hpp"
@@ -28,16 +32,21 @@ Result<XmlDocument, std::string> parse_with_repair(std::string& text) {
     return parse_xml_document(text);
 }
 
-// The check of the RDF/XML subset that XMP accepts. The walk is not written yet, so for now no
-// packet is refused for its RDF syntax.
-std::optional<std::string> check_rdf_syntax(const XmlNode& /*rdf_root*/, std::string_view /*text*/) {
-    return std::nullopt;
-}
-
 // The schema findings: extension schemas, predefined properties and their value types,
-// identification prefixes. The inspections are not written yet, so their sets stay empty.
-void record_schema_findings(const XmlNode& /*rdf_root*/, std::string_view /*text*/, bool /*declares_part_2_or_3*/,
-                            XmpMetadata& /*metadata*/) {}
+// identification prefixes.
+void record_schema_findings(const XmlNode& rdf_root, std::string_view text, bool declares_part_2_or_3,
+                            XmpMetadata& metadata) {
+    metadata.extension_schema_issues = inspect_extension_schemas(rdf_root, text, declares_part_2_or_3);
+    metadata.undefined_predefined_properties = inspect_predefined_xmp_properties(rdf_root, text, declares_part_2_or_3);
+    metadata.predefined_value_type_mismatches = inspect_predefined_xmp_value_types(rdf_root, text, declares_part_2_or_3);
+    const ExtensionSchemaDefinitions definitions = extension_schema_property_definitions(rdf_root, text);
+    metadata.undefined_extension_properties =
+        inspect_undefined_extension_xmp_properties(rdf_root, text, definitions, declares_part_2_or_3);
+    metadata.extension_value_type_mismatches =
+        inspect_extension_xmp_value_types(rdf_root, text, definitions, declares_part_2_or_3);
+    metadata.identification_prefix_issues = inspect_identification_prefixes(rdf_root, text);
+    metadata.pdfua_identification_prefix_issues = inspect_pdfua_identification_prefixes(rdf_root, text);
+}
 
 bool declares_part_2_or_3(const std::vector<std::string>& pdfaid_parts) {
     return std::any_of(pdfaid_parts.begin(), pdfaid_parts.end(),
@@ -105,7 +114,7 @@ Result<XmpMetadata, std::string> parse_xmp(std::string_view bytes) {
     const XmpRoot root = find_xmp_root(document);
     if (!root.rdf) return metadata;
     if (std::optional<std::string> error = validate_cdata_usage(*root.rdf, text)) return std::move(*error);
-    if (std::optional<std::string> error = check_rdf_syntax(*root.rdf, text)) return std::move(*error);
+    if (std::optional<std::string> error = validate_rdf_syntax(*root.rdf, text)) return std::move(*error);
 
     metadata.pdfaid_parts = property_values(*root.rdf, text, xmp_namespace::pdfaid, "part");
     record_schema_findings(*root.rdf, text, declares_part_2_or_3(metadata.pdfaid_parts), metadata);

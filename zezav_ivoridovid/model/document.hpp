@@ -63,6 +63,7 @@ struct DocumentFacts {
     std::optional<PdfObjectId> info_id;  // when the trailer's /Info is a reference
     std::optional<PdfObjectId> metadata_id;
     bool encrypted = false;
+    // Encrypted, and the reader could not decrypt it: only the trailer facts are gathered.
     bool facts_withheld = false;
     bool catalog_resolved = false;
     bool metadata_present = false;

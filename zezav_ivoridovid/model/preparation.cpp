@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_inspection.hpp"
+#include "zezav_ivoridovid/annotations/annotation_inspection.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/content/execute_content.hpp"
 #include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
 #include "zezav_ivoridovid/font_embedding/font_embedding_inspection.hpp"
+#include "zezav_ivoridovid/forms/form_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
 #include "zezav_ivoridovid/model/metadata_facts.hpp"
@@ -73,8 +76,8 @@ Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view 
     facts.object_count = document.size();
     facts.catalog_id = catalog.value().root_id;
     if (auto error = read_trailer_facts(document, limits, facts)) return std::move(*error);
-    if (facts.encrypted) {
-        // Encrypted documents are judged by their encryption alone.
+    if (facts.encrypted && document.decryption_error()) {
+        // Nothing but the trailer can be read from a document the reader could not decrypt.
         facts.facts_withheld = true;
         return ValidationPreparation{std::move(facts), std::move(document), std::nullopt};
     }
@@ -91,19 +94,30 @@ Result<SyntaxSummary, PdfError> scan_prepared_syntax(const ValidationPreparation
 
 Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
                                                                  std::string_view bytes, const SafetyLimits& limits,
-                                                                 SyntaxSummary syntax) {
+                                                                 SyntaxSummary syntax, const EmbeddedPdfCheck& embedded) {
     // The area inspections run here, in the order of InspectionSummary's fields, as each area
     // provides one; until then its summary stays empty.
     InspectedDocument inspected{std::move(preparation.document), {}};
     const std::vector<PageEntry> no_pages;
-    auto document_features =
-        document_features::inspect(preparation.object_model, preparation.pages ? *preparation.pages : no_pages, limits);
+    const std::vector<PageEntry>& pages = preparation.pages ? *preparation.pages : no_pages;
+    auto document_features = document_features::inspect(preparation.object_model, pages, limits, embedded);
     if (!document_features) return std::move(document_features).error();
     inspected.inspections.document_features = std::move(document_features).value();
     auto content = execute_content(preparation.object_model, preparation.pages ? *preparation.pages : no_pages,
                                    inspected.inspections.document_features.structure_tree.language_marks, limits);
     if (!content) return std::move(content).error();
     inspected.inspections.content_execution = std::move(content).value();
+    auto actions = actions::inspect(preparation.object_model, pages, limits);
+    if (!actions) return std::move(actions).error();
+    inspected.inspections.actions = std::move(actions).value();
+    auto forms = forms::inspect(preparation.object_model, pages, limits);
+    if (!forms) return std::move(forms).error();
+    inspected.inspections.forms = std::move(forms).value();
+    auto annotations = annotations::inspect(
+        preparation.object_model, pages, inspected.inspections.document_features.structure_tree.catalog_has_lang,
+        limits);
+    if (!annotations) return std::move(annotations).error();
+    inspected.inspections.annotations = std::move(annotations).value();
     auto streams = stream_safety::inspect(preparation.object_model, limits, bytes, syntax);
     if (!streams) return std::move(streams).error();
     inspected.inspections.stream_safety = std::move(streams).value();
@@ -114,12 +128,14 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     return inspected;
 }
 
-Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits) {
+Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits,
+                                                                const EmbeddedPdfCheck& embedded) {
     auto preparation = prepare_for_validation(bytes, limits);
     if (!preparation) return std::move(preparation).error();
     auto syntax = scan_prepared_syntax(preparation.value(), bytes, limits);
     if (!syntax) return std::move(syntax).error();
-    return into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value());
+    return into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value(),
+                                        embedded);
 }
 
 }  // namespace zezav_ivoridovid

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pdf_reader/document/document.hpp"
+#include "zezav_ivoridovid/document_features/embedded_pdf_check.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
 #include "zezav_ivoridovid/model/document.hpp"
 #include "zezav_ivoridovid/model/inspection_summary.hpp"
@@ -35,11 +36,13 @@ Result<SyntaxSummary, PdfError> scan_prepared_syntax(const ValidationPreparation
                                             const SafetyLimits& limits);
 
 // Runs every inspection over a prepared document; the syntax summary joins the result.
+// `embedded` validates the PDF files the document embeds.
 Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
                                                                  std::string_view bytes, const SafetyLimits& limits,
-                                                                 SyntaxSummary syntax);
+                                                                 SyntaxSummary syntax, const EmbeddedPdfCheck& embedded);
 
 // Preparation, syntax scan and inspections in one step.
-Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits);
+Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits,
+                                                                const EmbeddedPdfCheck& embedded);
 
 }  // namespace zezav_ivoridovid

@@ -7,8 +7,7 @@
 namespace zezav_ivoridovid {
 
 // One list per element rule on lists, tables of contents, headings, notes, figures, formulas,
-// forms and languages. The element rules that fill them are not applied by the walk yet, so
-// the lists stay empty for now.
+// forms, names and languages, in walk order (element_inspection.hpp).
 struct StructureElementFindings {
     std::vector<RuleFailure> language_tag_rfc1766;
     std::vector<RuleFailure> language_tag_pdfa23;

@@ -12,6 +12,7 @@
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/structure/element_inspection.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -48,15 +49,20 @@ using Task = std::variant<VisitKid, ArrayEntries, LeavePath>;
 
 class StructureWalk {
 public:
-    StructureWalk(const pdf_reader::Document& document, const RoleMap& role_map, const SafetyLimits& limits,
-                  StructureTreeSummary& summary)
-        : document_(document), role_map_(role_map), limits_(limits), summary_(summary) {}
+    StructureWalk(const pdf_reader::Document& document, const pdf_reader::Dictionary& struct_tree_root,
+                  const RoleMap& role_map, const SafetyLimits& limits, StructureTreeSummary& summary)
+        : document_(document),
+          role_map_(role_map),
+          limits_(limits),
+          summary_(summary),
+          elements_(document, role_map, struct_tree_root, limits, summary) {}
 
     std::optional<PdfError> run(const pdf_reader::Object& root_kids) {
         tasks_.push_back(VisitKid{root_kids, {}, 0});
         while (!tasks_.empty()) {
             if (auto error = step()) return error;
         }
+        elements_.finish();
         summary_.role_map_unresolved =
             std::any_of(used_types_.begin(), used_types_.end(),
                         [&](const std::string& name) { return !role_map_.resolved_standard_type(name); });
@@ -126,9 +132,11 @@ private:
         if (!contains_key(element, "P"))
             summary_.missing_parent.push_back(
                 {"a structure element dictionary does not contain the /P parent entry", id});
+        const auto type = role_map_.resolved_standard_type(type_name);
+        if (auto error = elements_.inspect({element, id, type_name, type, context.parent_type, context.inherited_language}))
+            return error;
 
-        WalkContext kids_context{role_map_.resolved_standard_type(type_name), context.page,
-                                 context.inherited_language || element.contains("Lang")};
+        WalkContext kids_context{type, context.page, context.inherited_language || element.contains("Lang")};
         if (const auto page = element.get("Pg").as_reference()) kids_context.page = to_pdf_object_id(*page);
         if (kids_context.inherited_language && kids_context.page) {
             if (auto error = record_marked_content_ids(element, *kids_context.page)) return error;
@@ -172,6 +180,7 @@ private:
     std::set<pdf_reader::ObjectId> path_;  // indirect elements on the current path
     std::set<std::string> used_types_;     // /S names as written
     std::size_t visited_kids_ = 0;
+    ElementInspection elements_;
 };
 
 }  // namespace
@@ -179,7 +188,7 @@ private:
 std::optional<PdfError> walk_structure_tree(const pdf_reader::Document& document,
                                             const pdf_reader::Dictionary& struct_tree_root, const RoleMap& role_map,
                                             const SafetyLimits& limits, StructureTreeSummary& summary) {
-    return StructureWalk(document, role_map, limits, summary).run(struct_tree_root.get("K"));
+    return StructureWalk(document, struct_tree_root, role_map, limits, summary).run(struct_tree_root.get("K"));
 }
 
 }  // namespace zezav_ivoridovid

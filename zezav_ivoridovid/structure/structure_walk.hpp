@@ -11,8 +11,9 @@
 namespace zezav_ivoridovid {
 
 // Walks the structure tree below `struct_tree_root` once, depth first, kids in order, and
-// records into `summary` the elements without /P, the language marks and whether some /S in
-// use resolves to no standard type. An element reached through two parents is walked twice.
+// records into `summary` the elements without /P, the language marks, whether some /S in use
+// resolves to no standard type, and what the element and table rules find (element_inspection.hpp).
+// An element reached through two parents is walked twice.
 //
 // The walk ends the run with ReferenceDepth when a kid lies deeper than max_reference_depth
 // (arrays count as a level) or when an indirect element is its own descendant, and with

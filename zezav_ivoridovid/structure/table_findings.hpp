@@ -6,8 +6,8 @@
 
 namespace zezav_ivoridovid {
 
-// One list per table rule: placement, children, spans, overlaps and header association. The
-// table rules that fill them are not applied by the walk yet, so the lists stay empty for now.
+// One list per table rule: placement, children, spans, overlaps and header association, in
+// walk order (table_inspection.hpp).
 struct TableFindings {
     std::vector<RuleFailure> tr_parent;
     std::vector<RuleFailure> thead_parent;

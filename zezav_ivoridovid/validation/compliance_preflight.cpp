@@ -2,6 +2,7 @@
 
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
+#include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
@@ -21,6 +22,7 @@ constexpr RuleStep pdfa_preflight_steps[] = {
     {validate_metadata_filter},
     {validate_xmp_parse_rule},
     {validate_xmp_packet_rules},
+    {validate_xmp_schema_rules},
     {validate_pdfa_identification_prefixes},
     {validate_identification_schema},
     {require_single_declared_value},
@@ -38,12 +40,6 @@ constexpr RuleStep pdfua_preflight_steps[] = {
     {validate_pdfua_metadata_title},
 };
 
-bool has_schema_findings(const XmpMetadata& xmp) {
-    return !xmp.extension_schema_issues.empty() || !xmp.undefined_predefined_properties.empty() ||
-           !xmp.predefined_value_type_mismatches.empty() || !xmp.undefined_extension_properties.empty() ||
-           !xmp.extension_value_type_mismatches.empty();
-}
-
 bool passes(std::span<const RuleStep> steps, ValidationProfile profile, const DocumentFacts& document,
             const SyntaxSummary& syntax) {
     InspectionSummary inspections;
@@ -58,7 +54,7 @@ bool passes(std::span<const RuleStep> steps, ValidationProfile profile, const Do
 bool passes_compliance_preflight(ValidationProfile profile, const DocumentFacts& document, const SyntaxSummary& syntax) {
     if (profile == ValidationProfile::PdfUa1) return passes(pdfua_preflight_steps, profile, document, syntax);
     if (is_pdfa(profile)) {
-        if (!document.xmp || has_schema_findings(*document.xmp)) return false;
+        if (!document.xmp) return false;
         return passes(pdfa_preflight_steps, profile, document, syntax);
     }
     return true;

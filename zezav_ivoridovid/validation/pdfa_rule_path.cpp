@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
+#include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
+#include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_rules.hpp"
+#include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 #include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
@@ -19,8 +24,8 @@
 namespace zezav_ivoridovid {
 namespace {
 
-// An undecryptable document is judged on the encryption rule alone, out of two checks.
-constexpr std::size_t withheld_facts_total = 2;
+// An encrypted document is judged on the encryption rule alone, out of two checks.
+constexpr std::size_t encrypted_total = 2;
 
 // The groups after the encryption rule (group 1), in their fixed order.
 constexpr RuleStep steps_after_encryption[] = {
@@ -31,9 +36,10 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_metadata_structure},
     {validate_metadata_filter},
     {validate_xmp_parse_rule},
-    // One group: the packet rules, the predefined and extension schema rules (once the packet's
-    // schemas are inspected), then the identification prefixes.
+    // One group: the packet rules, the predefined and extension schema rules, then the
+    // identification prefixes.
     {validate_xmp_packet_rules, false},
+    {validate_xmp_schema_rules, false},
     {validate_pdfa_identification_prefixes},
     {validate_identification_schema},
     {require_single_declared_value},
@@ -43,11 +49,14 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_structure_tree},
     {validate_output_intents},
     // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
-    // device colour spaces against the output intent; XObjects; graphics; annotations; actions;
-    // forms; document features.
+    // device colour spaces against the output intent; XObjects; graphics.
+    {validate_annotations},
+    {validate_actions},
+    {validate_forms},
+    {validate_document_features},
     // The last group, without an exit point inside it.
     {validate_unicode_names, false},
-    // validate_pdf_specifications goes here.
+    {validate_pdf_specifications, false},
     {validate_object_limits, false},
     {validate_stream_safety, false},
     {validate_font_dictionaries, false},
@@ -62,9 +71,9 @@ ValidationReport validate_pdfa_path(DocumentFacts document, const InspectionSumm
     Failures failures(profile);
     const RuleInputs inputs{document, inspections, profile, pdfa_output_color_space(document.output_intents)};
     validate_encryption(inputs, failures);
-    // Without its facts an encrypted document cannot be judged further, whatever the run mode.
-    if (document.facts_withheld)
-        return finish_report(std::move(document), profile, std::move(failures).take(), withheld_facts_total);
+    // PDF/A admits no encryption: nothing further is judged, whatever the run mode.
+    if (document.encrypted)
+        return finish_report(std::move(document), profile, std::move(failures).take(), encrypted_total);
 
     if (!stop_at_first_failure || failures.empty())
         run_rule_steps(steps_after_encryption, inputs, stop_at_first_failure, failures);

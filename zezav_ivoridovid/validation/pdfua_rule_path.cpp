@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
+#include "zezav_ivoridovid/annotations/annotation_rules.hpp"
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
+#include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
+#include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
 
@@ -25,15 +30,28 @@ constexpr RuleStep steps[] = {
     {validate_pdfua_encryption},
     {validate_pdfua_metadata_structure},
     {validate_pdfua_metadata_title},
-    // PDFUA1-METADATA-LANGUAGE-001 goes here.
+    {validate_pdfua_metadata_language},
     {validate_viewer_preferences},
     {validate_mark_info},
     {validate_suspects},
     {validate_struct_tree_root_presence},
     // The last group, without an exit point inside it: role map and structure (below), then
     // table, list, heading, note, artifact and language rules; optional content and file
-    // specifications; XFA and forms; annotations, links, media and page tabs; fonts.
+    // specifications; XFA and forms; annotations, links and page tabs, the form reference rule,
+    // media clips; fonts.
     {validate_pdfua_structure_tree, false},
+    {validate_pdfua_structure_elements, false},
+    // The outline language rule joins these once outlines are inspected.
+    {validate_pdfua_structure_language, false},
+    // Among the language rules, after the text language rule.
+    {validate_pdfua_annotation_language, false},
+    {validate_pdfua_form_field_language, false},
+    // Optional content and file specifications.
+    {validate_pdfua_document_features, false},
+    // Dynamic XFA and the widget rules; annotations, links and page tabs; media clips.
+    {validate_pdfua_forms, false},
+    {validate_pdfua_annotations, false},
+    {validate_media_clips, false},
     {validate_pdfua_fonts, false},
 };
 

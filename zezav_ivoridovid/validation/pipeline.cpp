@@ -23,10 +23,19 @@ Result<ValidationProfile> settled_profile(std::optional<ValidationProfile> reque
     return declared;
 }
 
+// One run over an embedded file, for the check of the file that embeds it.
+bool embedded_file_complies(std::string_view bytes, ValidationProfile profile, const SafetyLimits& limits,
+                            const EmbeddedPdfCheck& nested) {
+    auto inspected = from_bytes_with_inspections(bytes, limits, nested);
+    if (!inspected) return false;
+    auto [document, inspections] = std::move(inspected).value();
+    return validate_document(std::move(document), std::move(inspections), profile, false).is_compliant;
+}
+
 Result<ValidationReport> validate_bytes_with_mode(std::string_view bytes, std::optional<ValidationProfile> profile,
                                                   const SafetyLimits& limits) {
     if (auto error = admission_error(profile)) return std::move(*error);
-    auto inspected = from_bytes_with_inspections(bytes, limits);
+    auto inspected = from_bytes_with_inspections(bytes, limits, EmbeddedPdfCheck(embedded_file_complies, limits));
     if (!inspected) return pdf_error(std::move(inspected).error());
     auto [document, inspections] = std::move(inspected).value();
     const auto chosen = settled_profile(profile, document);
@@ -72,7 +81,8 @@ Result<ComplianceResult> is_pdf_compliant_bytes(std::string_view bytes, std::opt
     if (!passes_compliance_preflight(chosen.value(), preparation.value().document, syntax.value()))
         return ComplianceResult{chosen.value(), false};
 
-    auto inspected = into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value());
+    auto inspected = into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value(),
+                                                  EmbeddedPdfCheck(embedded_file_complies, limits));
     if (!inspected) return pdf_error(std::move(inspected).error());
     auto [document, inspections] = std::move(inspected).value();
     const auto report = validate_document(std::move(document), std::move(inspections), chosen.value(), true);

@@ -46,8 +46,8 @@ TEST(ParseXmp, ReadsIdentificationAsAttributesAndAsElements) {
 
     const XmpMetadata elements = parsed_ok(xmp_packet(
         "<pdfaid:part>1</pdfaid:part><pdfaid:conformance>A</pdfaid:conformance>"
-        "</rdf:Description><rdf:Description rdf:about='' pdfaid:part='3'>"));
-    EXPECT_THAT(elements.pdfaid_parts, ElementsAre("1", "3"));
+        "</rdf:Description><rdf:Description rdf:about='' xmp:Nickname='3'>"));
+    EXPECT_THAT(elements.pdfaid_parts, ElementsAre("1"));
     EXPECT_EQ(elements.first_pdfaid_part, "1");
     EXPECT_EQ(elements.first_pdfaid_conformance, "A");
     EXPECT_THAT(elements.pdfuaid_parts, IsEmpty());
@@ -107,11 +107,6 @@ TEST(ParseXmp, ReadsTitlesAndCreatorsOnlyFromTheirArrayForms) {
          "<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li><rdf:li rdf:parseType='Resource'><p:n>B</p:n></rdf:li></rdf:Seq>"
          "</dc:creator>",
          "", {}, false, false, {}, 1},
-        {"two creator sequences",
-         "<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li></rdf:Seq></dc:creator>"
-         "</rdf:Description><rdf:Description rdf:about=''>"
-         "<dc:creator><rdf:Seq><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>",
-         "", {}, false, false, {"Ann", "Bob"}, 2},
         {"creator and title attributes", "", "dc:creator='A' dc:title='T'", {}, false, false, {}, 0},
     };
     for (const auto& c : cases) {
@@ -122,6 +117,18 @@ TEST(ParseXmp, ReadsTitlesAndCreatorsOnlyFromTheirArrayForms) {
         EXPECT_EQ(metadata.creators, c.creators) << c.name;
         EXPECT_EQ(metadata.creator_property_count, c.creator_count) << c.name;
     }
+}
+
+// A property given twice, even in two descriptions, makes the packet unreadable, so the lists
+// of the record never hold the values of two properties of one name.
+TEST(ParseXmp, RefusesAPropertyGivenInTwoDescriptions) {
+    EXPECT_EQ(parse_error(xmp_packet("<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li></rdf:Seq></dc:creator>"
+                                     "</rdf:Description><rdf:Description rdf:about=''>"
+                                     "<dc:creator><rdf:Seq><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>")),
+              "XMP property http://purl.org/dc/elements/1.1/creator is declared more than once");
+    EXPECT_EQ(parse_error(xmp_packet("<pdfaid:part>1</pdfaid:part></rdf:Description>"
+                                     "<rdf:Description rdf:about='' pdfaid:part='3'>")),
+              "XMP property http://www.aiim.org/pdfa/ns/id/part is declared more than once");
 }
 
 TEST(ParseXmp, ReadsThePacketHeader) {

@@ -51,7 +51,7 @@ std::optional<std::string> encrypted_with_qpdf(const std::string& plain, const s
     return bytes;
 }
 
-TEST(ValidatePdfBytes, EncryptedFileWithholdsItsFacts) {
+TEST(ValidatePdfBytes, EncryptedFileTheReaderOpensKeepsItsFacts) {
     // Empty passwords: RC4 with a 128-bit key, AES-128 and AES-256.
     for (const std::string key : {"--allow-weak-crypto --encrypt '' '' 128 --", "--encrypt '' '' 128 --use-aes=y --",
                                   "--encrypt '' '' 256 --"}) {
@@ -62,12 +62,13 @@ TEST(ValidatePdfBytes, EncryptedFileWithholdsItsFacts) {
         ASSERT_TRUE(report.value().document);
         const DocumentFacts& document = *report.value().document;
         EXPECT_TRUE(document.encrypted) << key;
-        EXPECT_TRUE(document.facts_withheld) << key;
-        EXPECT_EQ(document.page_count, 0u) << key;
+        EXPECT_FALSE(document.facts_withheld) << key;
+        EXPECT_EQ(document.page_count, 1u) << key;
         EXPECT_FALSE(document.version.empty()) << key;
         EXPECT_GE(document.object_count, 4u) << key;  // the three objects and the encryption dictionary
         EXPECT_TRUE(document.encryption_p) << key;
         EXPECT_FALSE(report.value().is_compliant) << key;
+        EXPECT_EQ(report.value().total, 2u) << key;  // PDF/A judges the encryption alone
     }
 }
 

@@ -106,7 +106,7 @@ TEST(DocumentFeatures, CarryTheStructureTreeOrItsError) {
     pdf.object(3, "<< /S /P >>");
     auto document = testing::load(pdf.build());
     ASSERT_TRUE(document);
-    const auto features = document_features::inspect(*document, {}, {});
+    const auto features = document_features::inspect(*document, {}, {}, EmbeddedPdfCheck::without_validation());
     ASSERT_TRUE(features);
     EXPECT_TRUE(features.value().structure_tree.marked);
     EXPECT_EQ(features.value().structure_tree.missing_parent.size(), 1u);
@@ -114,7 +114,7 @@ TEST(DocumentFeatures, CarryTheStructureTreeOrItsError) {
     pdf.object(3, "<< /S /P /K 3 0 R >>");
     document = testing::load(pdf.build());
     ASSERT_TRUE(document);
-    const auto failed = document_features::inspect(*document, {}, {});
+    const auto failed = document_features::inspect(*document, {}, {}, EmbeddedPdfCheck::without_validation());
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().display(), "reference chain exceeds the configured depth of 256");
 }

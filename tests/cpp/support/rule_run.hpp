@@ -11,10 +11,10 @@ namespace zezav_ivoridovid {
 
 // The facts one rule function reads, and a run of it under `profile`.
 struct RuleRun {
-    DocumentFacts document;
-    InspectionSummary inspections;
+    DocumentFacts document{};
+    InspectionSummary inspections{};
     ValidationProfile profile = ValidationProfile::PdfA1b;
-    std::optional<std::string> output_color_space;
+    std::optional<std::string> output_color_space{};
 
     std::vector<ValidationFailure> operator()(RuleGroup rule) const { return run({rule}); }
 

@@ -43,30 +43,24 @@ std::vector<std::string> rule_ids(const ValidationReport& report) {
 }
 
 TEST(ValidateDocument, EncryptedDocumentStopsAfterTheEncryptionRule) {
-    for (const bool stop : {false, true}) {
-        for (const P profile : {P::PdfA1b, P::PdfA2u}) {
-            DocumentFacts document = declaring({"9"}, {});  // would also break the declaration rules
-            document.encrypted = document.facts_withheld = true;
-            const auto report = validate_document(document, with_unicode_name_finding(), profile, stop);
-            const std::string id = profile == P::PdfA1b ? "PDFA1B-ENCRYPTION-001" : "PDFA2U-ENCRYPTION-001";
-            ASSERT_EQ(report.failures, (std::vector<ValidationFailure>{
-                                           {id, "PDF/A-1b does not permit encryption", std::nullopt,
-                                            FailureCategory::Conformance}}));
-            EXPECT_EQ(report.counts(), (ValidationCounts{2, 1, 1}));
-            EXPECT_FALSE(report.is_compliant);
-            EXPECT_TRUE(report.document.has_value());
+    // Whether or not the reader could decrypt it (and so gather its facts), and in either mode.
+    for (const bool withheld : {false, true}) {
+        for (const bool stop : {false, true}) {
+            for (const P profile : {P::PdfA1b, P::PdfA2u}) {
+                DocumentFacts document = declaring({"9"}, {});  // would also break the declaration rules
+                document.encrypted = true;
+                document.facts_withheld = withheld;
+                const auto report = validate_document(document, with_unicode_name_finding(), profile, stop);
+                const std::string id = profile == P::PdfA1b ? "PDFA1B-ENCRYPTION-001" : "PDFA2U-ENCRYPTION-001";
+                ASSERT_EQ(report.failures, (std::vector<ValidationFailure>{
+                                               {id, "PDF/A-1b does not permit encryption", std::nullopt,
+                                                FailureCategory::Conformance}}));
+                EXPECT_EQ(report.counts(), (ValidationCounts{2, 1, 1}));
+                EXPECT_FALSE(report.is_compliant);
+                EXPECT_TRUE(report.document.has_value());
+            }
         }
     }
-}
-
-TEST(ValidateDocument, EncryptionWithFactsAvailableExitsEarlyOnlyInComplianceMode) {
-    DocumentFacts document = declaring({"2"}, {"B"});
-    document.encrypted = true;
-    auto report = validate_document(document, with_unicode_name_finding(), P::PdfA2b, true);
-    EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA2B-ENCRYPTION-001"}));
-    EXPECT_EQ(report.total, 144u);
-    report = validate_document(document, with_unicode_name_finding(), P::PdfA2b, false);
-    EXPECT_EQ(rule_ids(report), (std::vector<std::string>{"PDFA2B-ENCRYPTION-001", "PDFA2B-UNICODE-NAME-001"}));
 }
 
 TEST(ValidateDocument, ComplianceModeEndsAfterTheFirstFailingGroup) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zezav_ivoridovid/rules/rule_inputs.hpp"
+
+namespace zezav_ivoridovid {
+
+// Each rule aggregates one of the action inspection's lists into at most one failure.
+namespace action_rules {
+using enum FailureCategory;
+using namespace profile_sets;
+inline constexpr Rule widget_action{"PDFA1B-WIDGET-ACTION-001", Conformance, pdfa,
+                                    "{annotation} is a Widget containing /A",
+                                    "PDF/A-2/3 also report a Widget containing /AA here"};
+inline constexpr Rule widget_additional_actions{"PDFA1B-WIDGET-ADDITIONAL-ACTIONS-001", Conformance, pdfa1,
+                                                "{annotation} is a Widget containing /AA"};
+inline constexpr Rule action_type{"PDFA1B-ACTION-TYPE-001", Conformance, pdfa, "{action} has a missing or forbidden /S",
+                                  "PDF/A-1 permits GoTo, GoToR, Thread, URI, Named and SubmitForm; PDF/A-2/3 also GoToE"};
+inline constexpr Rule named_action{"PDFA1B-NAMED-ACTION-001", Conformance, pdfa,
+                                   "{action} has a missing or forbidden named action /N"};
+inline constexpr Rule field_additional_actions{"PDFA1B-FIELD-ADDITIONAL-ACTIONS-001", Conformance, pdfa,
+                                               "{field} contains /AA"};
+inline constexpr Rule catalog_additional_actions{"PDFA1B-CATALOG-ADDITIONAL-ACTIONS-001", Conformance, pdfa,
+                                                 "document catalog contains /AA"};
+inline constexpr Rule page_additional_actions{"PDFA1B-PAGE-ADDITIONAL-ACTIONS-001", Conformance, pdfa2_3,
+                                              "page {} contains /AA"};
+inline constexpr Rule media_clip_content_type{"PDFUA1-MEDIA-CLIP-CT-001", Conformance, pdfua1,
+                                              "{action} media clip is missing /CT"};
+inline constexpr Rule media_clip_alt{"PDFUA1-MEDIA-CLIP-ALT-001", Conformance, pdfua1,
+                                     "{action} media clip is missing /Alt or /Alt has an incorrect value"};
+
+inline constexpr const Rule* table[] = {
+    &widget_action,   &widget_additional_actions,  &action_type,           &named_action,   &field_additional_actions,
+    &catalog_additional_actions, &page_additional_actions, &media_clip_content_type, &media_clip_alt,
+};
+inline constexpr RuleArea area{__FILE__, table};
+}  // namespace action_rules
+
+// The PDF/A action rules, in their order.
+void validate_actions(const RuleInputs& inputs, Failures& failures);
+// PDF/UA: the media clips of Rendition actions, /CT and then /Alt.
+void validate_media_clips(const RuleInputs& inputs, Failures& failures);
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "pdf_reader/document/document.hpp"
+#include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/report/limits.hpp"
+
+namespace zezav_ivoridovid {
+
+// An array of exactly four numbers written directly in it (references are not followed).
+std::optional<std::array<double, 4>> rectangle(const pdf_reader::Object& object);
+
+// /Rect resolves to a rectangle whose width and height are both zero within float precision.
+Result<bool, PdfError> zero_annotation_rect(const pdf_reader::Document& document,
+                                            const pdf_reader::Dictionary& annotation, const SafetyLimits& limits);
+
+// /Rect reaches beyond the page's inherited /CropBox (or /MediaBox without one); touching an
+// edge is inside. Without a readable /Rect or box the annotation counts as inside.
+Result<bool, PdfError> annotation_is_outside_crop_box(const pdf_reader::Document& document,
+                                                      const pdf_reader::Dictionary& page,
+                                                      const pdf_reader::Dictionary& annotation,
+                                                      const SafetyLimits& limits);
+
+}  // namespace zezav_ivoridovid

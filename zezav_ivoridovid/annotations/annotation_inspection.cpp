@@ -1,0 +1,299 @@
+#include "zezav_ivoridovid/annotations/annotation_inspection.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "zezav_ivoridovid/annotations/annotation_geometry.hpp"
+#include "zezav_ivoridovid/annotations/annotation_structure.hpp"
+#include "zezav_ivoridovid/content_support/page_annotations.hpp"
+#include "zezav_ivoridovid/object_resolution/resolve.hpp"
+#include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/object_resolution/walk_inherited.hpp"
+
+namespace zezav_ivoridovid::annotations {
+namespace {
+
+constexpr std::string_view pdfa1_subtypes[] = {
+    "Text",     "Link",      "FreeText", "Line",  "Square", "Circle", "Highlight", "Underline",
+    "Squiggly", "StrikeOut", "Stamp",    "Ink",   "Popup",  "Widget", "PrinterMark", "TrapNet",
+};
+constexpr std::string_view pdfa2_only_subtypes[] = {"Caret", "Polygon", "PolyLine", "FileAttachment", "Redact",
+                                                    "Watermark"};
+
+// 2^-23: an opacity this close to 1 is taken as 1.
+constexpr float opacity_tolerance = 1.1920929e-7f;
+
+constexpr int hidden_flag = 2;
+constexpr int print_flags_mask = 7;  // Invisible, Hidden, Print
+constexpr int print_only = 4;
+constexpr int no_view_flag = 32;
+constexpr std::int64_t push_button_flag = 1 << 16;  // field flag Pushbutton
+
+bool listed(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool in_pdfa1_set(const std::optional<std::string>& subtype) { return subtype && listed(*subtype, pdfa1_subtypes); }
+
+bool in_pdfa2_set(const std::optional<std::string>& subtype) {
+    return subtype && (listed(*subtype, pdfa1_subtypes) || listed(*subtype, pdfa2_only_subtypes));
+}
+
+// The resolved value of a key looked up directly; none when absent or unresolvable.
+Result<std::optional<pdf_reader::Object>, PdfError> resolved_entry(const pdf_reader::Document& document,
+                                                                   const pdf_reader::Dictionary& dictionary,
+                                                                   std::string_view key, const SafetyLimits& limits) {
+    const pdf_reader::Object* entry = dictionary.find(key);
+    if (!entry) return std::optional<pdf_reader::Object>();
+    return resolve_optional(document, *entry, limits.max_reference_depth);
+}
+
+// The key is present and resolves to an array, of any length.
+Result<bool, PdfError> contains_array(const pdf_reader::Document& document, const pdf_reader::Dictionary& dictionary,
+                                      std::string_view key, const SafetyLimits& limits) {
+    auto value = resolved_entry(document, dictionary, key, limits);
+    if (!value) return std::move(value).error();
+    return value.value() && value.value()->is_array();
+}
+
+// Some value of the dictionary resolves to a stream.
+Result<bool, PdfError> contains_appearance_stream(const pdf_reader::Document& document,
+                                                  const pdf_reader::Dictionary& dictionary,
+                                                  const SafetyLimits& limits) {
+    for (const auto& entry : dictionary) {
+        auto value = resolve_optional(document, entry.value, limits.max_reference_depth);
+        if (!value) return std::move(value).error();
+        if (value.value() && value.value()->is_stream()) return true;
+    }
+    return false;
+}
+
+class AnnotationInspector {
+public:
+    AnnotationInspector(const pdf_reader::Document& document, bool catalog_has_lang, const SafetyLimits& limits,
+                        AnnotationSummary& summary)
+        : document_(document), catalog_has_lang_(catalog_has_lang), limits_(limits), structure_(document, limits),
+          summary_(summary) {}
+
+    std::optional<PdfError> inspect_tabs(const std::vector<PageEntry>& pages) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const auto page = pages[i].resolve(document_);
+            if (!page) continue;
+            auto annots = resolved_entry(document_, *page, "Annots", limits_);
+            if (!annots) return std::move(annots).error();
+            if (!annots.value() || !annots.value()->is_array() || annots.value()->as_array()->empty()) continue;
+            auto tabs = resolved_name(document_, *page, "Tabs", limits_.max_reference_depth);
+            if (!tabs) return std::move(tabs).error();
+            if (tabs.value() == "S") continue;
+            summary_.pages_without_tabs.push_back(
+                {"page " + std::to_string(i + 1) + " has annotations but no /Tabs /S entry", pages[i].id()});
+        }
+        return std::nullopt;
+    }
+
+    std::optional<PdfError> inspect_annotation(const PageAnnotation& visited) {
+        current_ = &visited;
+        label_ = annotation_label(visited);
+        const pdf_reader::Dictionary& annotation = visited.annotation;
+        const std::size_t depth = limits_.max_reference_depth;
+
+        auto subtype_result = resolved_name(document_, annotation, "Subtype", depth);
+        if (!subtype_result) return std::move(subtype_result).error();
+        const std::optional<std::string> subtype = std::move(subtype_result).value();
+        if (!in_pdfa1_set(subtype)) add(summary_.pdfa1_subtype, "has a missing or forbidden /Subtype");
+
+        auto flags = resolved_integer(document_, annotation, "F", depth);
+        if (!flags) return std::move(flags).error();
+        const std::optional<std::int64_t> f = flags.value();
+        const bool hidden = f && (*f & hidden_flag) != 0;
+        auto outside = annotation_is_outside_crop_box(document_, visited.page, annotation, limits_);
+        if (!outside) return std::move(outside).error();
+        if (!hidden && !outside.value()) {
+            if (auto error = inspect_accessibility(subtype)) return error;
+        }
+
+        if (!in_pdfa2_set(subtype)) add(summary_.pdfa2_subtype, "has a missing or forbidden /Subtype");
+        if (auto error = inspect_contents_language()) return error;
+        if (auto error = inspect_opacity()) return error;
+        inspect_flags(subtype, f);
+        auto color = contains_array(document_, annotation, "C", limits_);
+        if (!color) return std::move(color).error();
+        if (!color.value()) {
+            color = contains_array(document_, annotation, "IC", limits_);
+            if (!color) return std::move(color).error();
+        }
+        if (color.value()) add(summary_.color_arrays, "contains /C or /IC");
+        return inspect_appearance(subtype);
+    }
+
+private:
+    void add(std::vector<RuleFailure>& list, std::string_view text) {
+        list.push_back({label_ + " " + std::string(text), current_->id});
+    }
+
+    // The PDF/UA-1 checks of a visible annotation inside the crop box. Widgets are the form
+    // inspection's.
+    std::optional<PdfError> inspect_accessibility(const std::optional<std::string>& subtype) {
+        const pdf_reader::Dictionary& annotation = current_->annotation;
+        const std::size_t depth = limits_.max_reference_depth;
+        if (subtype == "Widget") return std::nullopt;
+        if (subtype == "PrinterMark") {
+            auto element = structure_.structure_element(annotation);
+            if (!element) return std::move(element).error();
+            if (element.value())
+                add(summary_.printer_mark_in_structure,
+                    "is a visible, in-crop-box PrinterMark annotation included in logical structure");
+            return std::nullopt;
+        }
+        if (subtype == "TrapNet") add(summary_.visible_trap_net, "is a visible, in-crop-box TrapNet annotation");
+        auto element = structure_.structure_element(annotation);
+        if (!element) return std::move(element).error();
+        auto type = structure_.standard_type(element.value());
+        if (!type) return std::move(type).error();
+        if (subtype == "Link") {
+            if (type.value() != "Link")
+                add(summary_.link_not_tagged_link, "is not nested within a Link structure element");
+            auto contents = has_non_empty_string_entry(document_, annotation, "Contents", depth);
+            if (!contents) return std::move(contents).error();
+            if (!contents.value())
+                add(summary_.link_without_contents, "does not include a non-empty /Contents alternate description");
+            return std::nullopt;
+        }
+        if (type.value() != "Annot") add(summary_.not_tagged_annot, "is not nested within an Annot structure element");
+        bool alt = false;
+        if (element.value()) {
+            auto found = has_non_empty_string_entry(document_, *element.value(), "Alt", depth);
+            if (!found) return std::move(found).error();
+            alt = found.value();
+        }
+        auto contents = has_non_empty_string_entry(document_, annotation, "Contents", depth);
+        if (!contents) return std::move(contents).error();
+        if (!alt && !contents.value())
+            add(summary_.without_contents_or_alt,
+                "has neither a non-empty /Contents entry nor a non-empty /Alt entry in its enclosing structure "
+                "element");
+        return std::nullopt;
+    }
+
+    std::optional<PdfError> inspect_contents_language() {
+        auto contents = resolved_entry(document_, current_->annotation, "Contents", limits_);
+        if (!contents) return std::move(contents).error();
+        if (!contents.value() || contents.value()->is_null() || catalog_has_lang_) return std::nullopt;
+        auto language = structure_.has_language(current_->annotation);
+        if (!language) return std::move(language).error();
+        if (!language.value())
+            add(summary_.contents_without_language, "has /Contents without a tagged-structure or catalog /Lang");
+        return std::nullopt;
+    }
+
+    std::optional<PdfError> inspect_opacity() {
+        auto opacity = resolved_entry(document_, current_->annotation, "CA", limits_);
+        if (!opacity) return std::move(opacity).error();
+        if (!opacity.value()) return std::nullopt;
+        const auto value = opacity.value()->as_number();
+        if (value && std::fabs(static_cast<float>(*value) - 1.0f) > opacity_tolerance)
+            add(summary_.opacity, "has /CA other than 1");
+        return std::nullopt;
+    }
+
+    void inspect_flags(const std::optional<std::string>& subtype, std::optional<std::int64_t> f) {
+        constexpr std::string_view pdfa1_text = "is not printable or is hidden, invisible, or not viewable";
+        constexpr std::string_view pdfa2_text = "has invalid PDF/A-2/3 annotation flags";
+        if (!f) {
+            if (subtype != "Popup") add(summary_.flags_missing, "has no required /F annotation flags");
+            add(summary_.pdfa1_flags, pdfa1_text);
+            return;
+        }
+        if ((*f & print_flags_mask) == print_only && (*f & no_view_flag) == 0) return;
+        add(summary_.pdfa1_flags, pdfa1_text);
+        add(summary_.pdfa2_flags, pdfa2_text);
+    }
+
+    std::optional<PdfError> inspect_appearance(const std::optional<std::string>& subtype) {
+        const pdf_reader::Dictionary& annotation = current_->annotation;
+        const pdf_reader::Object* entry = annotation.find("AP");
+        if (!entry) {
+            if (subtype == "Link" || subtype == "Popup") return std::nullopt;
+            auto zero = zero_annotation_rect(document_, annotation, limits_);
+            if (!zero) return std::move(zero).error();
+            if (!zero.value()) add(summary_.appearance_missing, "has no required /AP appearance dictionary");
+            return std::nullopt;
+        }
+        auto appearance = resolve_optional(document_, *entry, limits_.max_reference_depth);
+        if (!appearance) return std::move(appearance).error();
+        if (!appearance.value() || !appearance.value()->is_dictionary()) return std::nullopt;
+        const pdf_reader::Dictionary& dictionary = *appearance.value()->as_dictionary();
+        if (dictionary.size() != 1 || !dictionary.contains("N")) {
+            add(summary_.appearance_entries, "has an /AP dictionary with entries other than only /N");
+            return std::nullopt;
+        }
+        auto normal = resolve_optional(document_, dictionary.get("N"), limits_.max_reference_depth);
+        if (!normal) return std::move(normal).error();
+        auto field_type = walk_inherited(document_, annotation, "FT", limits_.max_reference_depth,
+                                         [](const pdf_reader::Object& value) {
+                                             const std::string* name = value.as_name();
+                                             return name ? std::optional<std::string>(*name) : std::nullopt;
+                                         });
+        if (!field_type) return std::move(field_type).error();
+        const bool button = subtype == "Widget" && field_type.value() == "Btn";
+        bool push_button = false;
+        if (button) {
+            auto found = is_push_button(annotation);
+            if (!found) return std::move(found).error();
+            push_button = found.value();
+        }
+        const std::optional<pdf_reader::Object>& value = normal.value();
+        const bool stream = value && value->is_stream();
+        bool states = false;
+        if (button && value && value->is_dictionary()) {
+            auto found = contains_appearance_stream(document_, *value->as_dictionary(), limits_);
+            if (!found) return std::move(found).error();
+            states = found.value();
+        }
+        if (button && !push_button) {
+            if (!states)
+                add(summary_.button_appearance,
+                    "is a button Widget whose normal appearance is not a nonempty subdictionary");
+        } else if (!stream && !states) {
+            add(summary_.normal_appearance, "has a normal appearance that is not a stream");
+        }
+        return std::nullopt;
+    }
+
+    // A push button has one appearance rather than on and off states: its normal appearance may
+    // be a stream as well as a state subdictionary.
+    Result<bool, PdfError> is_push_button(const pdf_reader::Dictionary& widget) {
+        auto flags = walk_inherited(document_, widget, "Ff", limits_.max_reference_depth,
+                                    [](const pdf_reader::Object& value) { return value.as_integer(); });
+        if (!flags) return std::move(flags).error();
+        return flags.value() && (*flags.value() & push_button_flag) != 0;
+    }
+
+    const pdf_reader::Document& document_;
+    bool catalog_has_lang_;
+    const SafetyLimits& limits_;
+    AnnotationStructure structure_;
+    AnnotationSummary& summary_;
+    const PageAnnotation* current_ = nullptr;
+    std::string label_;
+};
+
+}  // namespace
+
+Result<AnnotationSummary, PdfError> inspect(const pdf_reader::Document& document, const std::vector<PageEntry>& pages,
+                                            bool catalog_has_lang, const SafetyLimits& limits) {
+    AnnotationSummary summary;
+    AnnotationInspector inspector(document, catalog_has_lang, limits, summary);
+    if (auto error = inspector.inspect_tabs(pages)) return std::move(*error);
+    Visited visited;
+    const auto visit = [&](const PageAnnotation& annotation) { return inspector.inspect_annotation(annotation); };
+    if (auto error = for_each_page_annotation(document, pages, limits, visited, visit)) return std::move(*error);
+    return summary;
+}
+
+}  // namespace zezav_ivoridovid::annotations

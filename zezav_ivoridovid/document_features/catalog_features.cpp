@@ -1,0 +1,97 @@
+#include "zezav_ivoridovid/document_features/catalog_features.hpp"
+
+#include <utility>
+
+#include "zezav_ivoridovid/object_resolution/object_ids.hpp"
+#include "zezav_ivoridovid/object_resolution/resolve.hpp"
+#include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+
+namespace zezav_ivoridovid::document_features {
+namespace {
+
+// The entry resolved to a dictionary or a stream's dictionary; nullptr for anything else.
+struct ResolvedDictionary {
+    std::optional<pdf_reader::Object> object;
+    const pdf_reader::Dictionary* get() const { return object ? object->dictionary_or_stream_dictionary() : nullptr; }
+};
+
+Result<ResolvedDictionary, PdfError> resolved_dictionary(const pdf_reader::Document& document,
+                                                         const pdf_reader::Dictionary& holder, std::string_view key,
+                                                         const SafetyLimits& limits) {
+    auto resolved = resolve_optional(document, holder.get(key), limits.max_reference_depth);
+    if (!resolved) return std::move(resolved).error();
+    return ResolvedDictionary{std::move(resolved).value()};
+}
+
+bool needs_rendering(const pdf_reader::Dictionary& catalog) {
+    const pdf_reader::Object* value = catalog.find("NeedsRendering");
+    return value && !value->is_null() && value->as_boolean() != false;
+}
+
+// A signature reference may not carry digest keys under DocMDP: every indirect dictionary with
+// a /Reference array is a signature whose references are examined.
+std::optional<PdfError> inspect_signature_references(const pdf_reader::Document& document, const SafetyLimits& limits,
+                                                     std::vector<RuleFailure>& findings) {
+    for (const pdf_reader::ObjectId id : document.object_ids()) {
+        const auto object = document.object(id);
+        const pdf_reader::Dictionary* signature = object ? object->as_dictionary() : nullptr;
+        if (!signature || !signature->contains("Reference")) continue;
+        auto references = resolve_optional(document, signature->get("Reference"), limits.max_reference_depth);
+        if (!references) return std::move(references).error();
+        const pdf_reader::Array* array = references.value() ? references.value()->as_array() : nullptr;
+        if (!array) continue;
+        for (const pdf_reader::Object& element : *array) {
+            auto reference = resolve_optional(document, element, limits.max_reference_depth);
+            if (!reference) return std::move(reference).error();
+            const pdf_reader::Dictionary* dictionary = reference.value() ? reference.value()->as_dictionary() : nullptr;
+            if (dictionary && (contains_key(*dictionary, "DigestLocation") || contains_key(*dictionary, "DigestMethod") ||
+                               contains_key(*dictionary, "DigestValue")))
+                findings.push_back({"signature reference contains a forbidden digest key in the presence of DocMDP",
+                                    to_pdf_object_id(id)});
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PdfError> inspect_catalog_features(const pdf_reader::Document& document,
+                                                 const pdf_reader::Dictionary& catalog, const SafetyLimits& limits,
+                                                 DocumentFeatureSummary& summary) {
+    const auto id = summary.catalog_id;
+    summary.has_oc_properties = contains_key(catalog, "OCProperties");
+    if (contains_key(catalog, "Requirements"))
+        summary.catalog_requirements.push_back({"document catalog contains /Requirements", id});
+
+    auto names = resolved_dictionary(document, catalog, "Names", limits);
+    if (!names) return std::move(names).error();
+    if (const pdf_reader::Dictionary* dictionary = names.value().get()) {
+        summary.names_has_embedded_files = contains_key(*dictionary, "EmbeddedFiles");
+        if (contains_key(*dictionary, "AlternatePresentations"))
+            summary.alternate_presentations.push_back({"document name dictionary contains /AlternatePresentations", id});
+    }
+    if (needs_rendering(catalog))
+        summary.needs_rendering.push_back({"document catalog contains a non-false /NeedsRendering value", id});
+
+    auto perms = resolved_dictionary(document, catalog, "Perms", limits);
+    if (!perms) return std::move(perms).error();
+    if (const pdf_reader::Dictionary* dictionary = perms.value().get()) {
+        for (const auto& entry : *dictionary) {
+            if (entry.key != "UR3" && entry.key != "DocMDP") {
+                summary.perms_entries.push_back({"permissions dictionary contains a key other than /UR3 or /DocMDP", id});
+                break;
+            }
+        }
+        if (contains_key(*dictionary, "DocMDP")) {
+            if (auto error = inspect_signature_references(document, limits, summary.signature_references)) return error;
+        }
+    }
+
+    auto acro_form = resolved_dictionary(document, catalog, "AcroForm", limits);
+    if (!acro_form) return std::move(acro_form).error();
+    if (const pdf_reader::Dictionary* dictionary = acro_form.value().get(); dictionary && contains_key(*dictionary, "XFA"))
+        summary.acroform_xfa.push_back({"the catalog AcroForm contains /XFA", id});
+    return std::nullopt;
+}
+
+}  // namespace zezav_ivoridovid::document_features

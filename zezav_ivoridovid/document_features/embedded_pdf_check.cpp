@@ -1,0 +1,22 @@
+#include "zezav_ivoridovid/document_features/embedded_pdf_check.hpp"
+
+namespace zezav_ivoridovid {
+
+EmbeddedPdfCheck::EmbeddedPdfCheck(Validate validate, const SafetyLimits& limits)
+    : validate_(validate), limits_(limits), budget_(std::make_shared<Budget>(Budget{limits.max_input_size})) {}
+
+EmbeddedPdfCheck EmbeddedPdfCheck::without_validation() { return EmbeddedPdfCheck(nullptr, SafetyLimits{}); }
+
+bool EmbeddedPdfCheck::is_pdfa_1_or_2(std::string_view bytes) const {
+    if (!bytes.starts_with("%PDF-") || !validate_ || nesting_ >= max_nesting) return false;
+    EmbeddedPdfCheck nested = *this;
+    ++nested.nesting_;
+    for (const ValidationProfile profile : {ValidationProfile::PdfA1b, ValidationProfile::PdfA2b}) {
+        if (bytes.size() > budget_->bytes_left) return false;
+        budget_->bytes_left -= bytes.size();
+        if (validate_(bytes, profile, limits_, nested)) return true;
+    }
+    return false;
+}
+
+}  // namespace zezav_ivoridovid
