@@ -8,6 +8,7 @@
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/content/execute_content.hpp"
 #include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_inspection.hpp"
 #include "zezav_ivoridovid/forms/form_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
@@ -120,6 +121,9 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     auto streams = stream_safety::inspect(preparation.object_model, limits, bytes, syntax);
     if (!streams) return std::move(streams).error();
     inspected.inspections.stream_safety = std::move(streams).value();
+    auto fonts = font_embedding::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
+    if (!fonts) return std::move(fonts).error();
+    inspected.inspections.font_embedding = std::move(fonts).value();
     inspected.inspections.syntax = std::move(syntax);
     return inspected;
 }

@@ -7,6 +7,7 @@
 #include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
@@ -62,10 +63,11 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_pdf_specifications, false},
     {validate_object_limits, false},
     {validate_stream_safety, false},
-    // The font rules pass the content's graphics-state nesting findings on.
+    // The content's graphics-state nesting findings, then the font rules.
     {validate_graphics_state_nesting, false},
-    // validate_font_dictionaries, then the Unicode mapping, value, PUA and .notdef rules and
-    // validate_font_embedding.
+    {validate_font_dictionaries, false},
+    // The Unicode mapping, value, PUA and .notdef rules go here.
+    {validate_font_embedding, false},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/report/finish_report.hpp"
@@ -54,6 +55,7 @@ constexpr RuleStep steps[] = {
     {validate_pdfua_forms, false},
     {validate_pdfua_annotations, false},
     {validate_media_clips, false},
+    {validate_pdfua_fonts, false},
 };
 
 }  // namespace

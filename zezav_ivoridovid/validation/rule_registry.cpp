@@ -7,6 +7,7 @@
 #include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
@@ -37,6 +38,7 @@ constexpr RuleArea areas[] = {
     unicode_name_rules::area,
     object_limits_rules::area,
     stream_safety_rules::area,
+    font_embedding_rules::area,
     annotation_rules::area,
     action_rules::area,
     form_rules::area,

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "zezav_ivoridovid/font_embedding/parsed_cmap.hpp"
+
+namespace zezav_ivoridovid {
+
+class CodeRangeIndex;
+
+// Splits shown bytes into codes and maps them to CIDs: either the identity decoder (two-byte
+// big-endian codes, each its own CID) or a parsed CMap. Copies share the built indexes.
+class CmapDecoder {
+public:
+    static CmapDecoder identity();
+    explicit CmapDecoder(const ParsedCmap& cmap);
+
+    bool is_identity() const { return !indexes_; }
+
+    // The CIDs of the bytes; nothing when some code lies outside every codespace range or has
+    // no mapping. With the identity decoder an odd last byte is a CID of its own value.
+    std::optional<std::vector<std::uint32_t>> decode(std::string_view bytes) const;
+
+private:
+    CmapDecoder() = default;
+    struct Indexes;
+    std::shared_ptr<const Indexes> indexes_;
+};
+
+}  // namespace zezav_ivoridovid

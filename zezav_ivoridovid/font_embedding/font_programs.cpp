@@ -1,0 +1,131 @@
+#include "zezav_ivoridovid/font_embedding/font_programs.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <utility>
+
+#include "zezav_ivoridovid/font_embedding/font_values.hpp"
+
+namespace zezav_ivoridovid::font_embedding {
+
+struct FontPrograms::Engine {
+    FT_Library library = nullptr;
+    ~Engine() {
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+FontPrograms::FontPrograms(const pdf_reader::Document& document, const SafetyLimits& limits)
+    : document_(document), limits_(limits), engine_(std::make_unique<Engine>()) {}
+
+FontPrograms::~FontPrograms() = default;
+
+namespace {
+
+enum class Decoded { Ok, TooLarge, Failed };
+
+Decoded decode(const pdf_reader::Document& document, const pdf_reader::Stream& stream, std::size_t cap,
+               std::string& out) {
+    pdf_reader::DecodeOutcome outcome = document.decode(stream, cap);
+    switch (outcome.status) {
+        case pdf_reader::DecodeStatus::TooLarge:
+            return Decoded::TooLarge;
+        case pdf_reader::DecodeStatus::Failed:
+            return Decoded::Failed;
+        case pdf_reader::DecodeStatus::Ok:
+            break;
+    }
+    out = std::move(outcome.data);
+    return Decoded::Ok;
+}
+
+}  // namespace
+
+Result<std::string, PdfError> FontPrograms::decode_font_stream(const pdf_reader::Stream& stream) const {
+    std::string data;
+    switch (decode(document_, stream, limits_.max_decoded_stream_size, data)) {
+        case Decoded::TooLarge:
+            return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
+        case Decoded::Failed:
+            return std::string(stream.data());
+        case Decoded::Ok:
+            break;
+    }
+    return data;
+}
+
+bool FontPrograms::parses_as_face(std::string_view data) {
+    if (data.empty()) return false;
+    if (!engine_->library && FT_Init_FreeType(&engine_->library) != 0) {
+        engine_->library = nullptr;
+        return false;
+    }
+    FT_Face face = nullptr;
+    const FT_Error error = FT_New_Memory_Face(engine_->library, reinterpret_cast<const FT_Byte*>(data.data()),
+                                              static_cast<FT_Long>(data.size()), 0, &face);
+    if (error != 0) return false;
+    FT_Done_Face(face);
+    return true;
+}
+
+Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, const pdf_reader::Stream& stream) {
+    std::string data;
+    switch (decode(document_, stream, limits_.max_decoded_stream_size, data)) {
+        case Decoded::TooLarge:
+            return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
+        case Decoded::Failed:
+            return false;
+        case Decoded::Ok:
+            break;
+    }
+    if (key == "FontFile") return is_type1_program(data);
+    if (key == "FontFile2") return parses_as_face(data);
+    const pdf_reader::Object& subtype = stream.dictionary().get("Subtype");
+    if (subtype.is_name("Type1C") || subtype.is_name("CIDFontType0C") || subtype.is_name("OpenType"))
+        return parses_as_face(data);
+    return false;
+}
+
+Result<std::optional<pdf_reader::Dictionary>, PdfError> FontPrograms::font_descriptor_dictionary(
+    const pdf_reader::Dictionary& font) const {
+    auto descriptor = resolved_of_kind(document_, font, "FontDescriptor", pdf_reader::ObjectKind::Dictionary,
+                                       limits_.max_reference_depth);
+    if (!descriptor) return std::move(descriptor).error();
+    if (!descriptor.value()) return std::optional<pdf_reader::Dictionary>();
+    return std::optional<pdf_reader::Dictionary>(*descriptor.value()->as_dictionary());
+}
+
+Result<bool, PdfError> FontPrograms::font_is_embedded(const pdf_reader::Dictionary& font) {
+    auto descriptor = font_descriptor_dictionary(font);
+    if (!descriptor) return std::move(descriptor).error();
+    if (!descriptor.value()) return false;
+    for (const std::string_view key : {"FontFile", "FontFile2", "FontFile3"}) {
+        auto program = resolved_of_kind(document_, *descriptor.value(), key, pdf_reader::ObjectKind::Stream,
+                                        limits_.max_reference_depth);
+        if (!program) return std::move(program).error();
+        if (!program.value()) continue;
+        auto valid = valid_font_program(key, *program.value()->as_stream());
+        if (!valid) return std::move(valid).error();
+        if (valid.value()) return true;
+    }
+    return false;
+}
+
+bool is_type1_program(std::string_view data) {
+    if (data.size() < 2) return false;
+    if (data.starts_with("\x80\x01")) return data.find("\x80\x02", 2) != std::string_view::npos;
+    // Besides the Adobe header, "%!FontType1" is what fontforge, t1utils and the CM-Super fonts
+    // of TeX write; both are Type 1 programs.
+    const bool header = (data.size() >= 14 && data.starts_with("%!PS-AdobeFont")) || data.starts_with("%!FontType1");
+    return header && data.find("eexec") != std::string_view::npos;
+}
+
+bool is_subset_font_name(std::string_view name) {
+    if (name.size() < 7 || name[6] != '+') return false;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (name[i] < 'A' || name[i] > 'Z') return false;
+    return true;
+}
+
+}  // namespace zezav_ivoridovid::font_embedding

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pdf_reader/document/document.hpp"
+#include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/report/limits.hpp"
+
+namespace zezav_ivoridovid::font_embedding {
+
+// Reads and judges embedded font programs for one inspection run. Holds the run's own font
+// engine, so nothing is shared between runs on other threads.
+class FontPrograms {
+public:
+    FontPrograms(const pdf_reader::Document& document, const SafetyLimits& limits);
+    ~FontPrograms();
+    FontPrograms(const FontPrograms&) = delete;
+    FontPrograms& operator=(const FontPrograms&) = delete;
+
+    // The decoded program; a program beyond the decoded-size limit is FontProgramTooLarge, one
+    // that cannot be decoded otherwise is read from its stored bytes.
+    Result<std::string, PdfError> decode_font_stream(const pdf_reader::Stream& stream) const;
+
+    // Whether the program under /FontFile, /FontFile2 or /FontFile3 (`key`) reads as a font of
+    // that kind. Only the decoded-size limit is an error; a program that cannot be decoded is
+    // not valid.
+    Result<bool, PdfError> valid_font_program(std::string_view key, const pdf_reader::Stream& stream);
+
+    // The first of /FontFile, /FontFile2, /FontFile3 that is a stream holding a valid program
+    // makes the font embedded; without a descriptor it is not.
+    Result<bool, PdfError> font_is_embedded(const pdf_reader::Dictionary& font);
+
+    // The font's /FontDescriptor resolved to a dictionary.
+    Result<std::optional<pdf_reader::Dictionary>, PdfError> font_descriptor_dictionary(
+        const pdf_reader::Dictionary& font) const;
+
+    // True when the font engine opens the data as a face (TrueType, OpenType or bare CFF).
+    bool parses_as_face(std::string_view data);
+
+private:
+    const pdf_reader::Document& document_;
+    const SafetyLimits& limits_;
+    struct Engine;
+    std::unique_ptr<Engine> engine_;
+};
+
+// A Type 1 program, either "%!PS-AdobeFont" (or "%!FontType1") text with an eexec portion or a
+// segmented file whose ASCII segment is followed by a binary one.
+bool is_type1_program(std::string_view data);
+
+// Six upper-case letters and "+" start the name of a font subset.
+bool is_subset_font_name(std::string_view name);
+
+}  // namespace zezav_ivoridovid::font_embedding

@@ -1,0 +1,203 @@
+#include "zezav_ivoridovid/font_embedding/font_recording.hpp"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+#include "zezav_ivoridovid/font_embedding/font_values.hpp"
+#include "zezav_ivoridovid/object_resolution/object_ids.hpp"
+#include "zezav_ivoridovid/object_resolution/resolve.hpp"
+#include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/text/utf8_text.hpp"
+
+namespace zezav_ivoridovid::font_embedding {
+namespace {
+
+using Kind = pdf_reader::ObjectKind;
+
+constexpr std::array<std::string_view, 7> font_subtypes = {"Type1",    "Type3",        "Type0",       "MMType1",
+                                                           "TrueType", "CIDFontType0", "CIDFontType2"};
+
+constexpr std::array<std::string_view, 14> standard_fonts = {
+    "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+    "Symbol",      "ZapfDingbats"};
+
+bool is_one_of(std::string_view value, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), value) != names.end();
+}
+
+// Whether /FirstChar, /LastChar and /Widths apply to a font of this subtype and /BaseFont.
+bool widths_apply(std::string_view subtype, const std::optional<std::string>& base_font) {
+    if (subtype == "TrueType" || subtype == "Type3") return true;
+    if (subtype == "Type1" || subtype == "MMType1") return !base_font || !is_one_of(*base_font, standard_fonts);
+    return false;
+}
+
+// LastChar - FirstChar + 1, when it does not overflow.
+std::optional<std::int64_t> char_count(std::int64_t first, std::int64_t last) {
+    std::int64_t difference = 0;
+    std::int64_t count = 0;
+    if (__builtin_sub_overflow(last, first, &difference) || __builtin_add_overflow(difference, 1, &count))
+        return std::nullopt;
+    return count;
+}
+
+std::optional<PdfError> inspect_widths(Scanner& scanner, const pdf_reader::Dictionary& font,
+                                       const std::optional<PdfObjectId>& object_id, const std::string& label) {
+    FontEmbeddingSummary& summary = scanner.summary;
+    auto first = resolved_integer(scanner.document, font, "FirstChar", scanner.depth());
+    if (!first) return std::move(first).error();
+    auto last = resolved_integer(scanner.document, font, "LastChar", scanner.depth());
+    if (!last) return std::move(last).error();
+    auto widths = resolved_of_kind(scanner.document, font, "Widths", Kind::Array, scanner.depth());
+    if (!widths) return std::move(widths).error();
+    if (!first.value())
+        summary.first_char.push_back(font_failure(object_id, label, "has a missing or invalid /FirstChar"));
+    if (!last.value())
+        summary.last_char.push_back(font_failure(object_id, label, "has a missing or invalid /LastChar"));
+    const std::optional<std::int64_t> count =
+        first.value() && last.value() ? char_count(*first.value(), *last.value()) : std::nullopt;
+    if (!count || !widths.value() || static_cast<std::int64_t>(widths.value()->as_array()->size()) != *count)
+        summary.widths.push_back(font_failure(
+            object_id, label, "has a missing /Widths array or a size different from /LastChar - /FirstChar + 1"));
+    return std::nullopt;
+}
+
+// The subtype of the first embedded program stream that is not a bare Type 1, CFF or CID CFF program.
+std::optional<PdfError> inspect_program_subtype(Scanner& scanner, const pdf_reader::Dictionary& font,
+                                                const std::optional<PdfObjectId>& object_id, const std::string& label) {
+    auto descriptor = scanner.programs.font_descriptor_dictionary(font);
+    if (!descriptor) return std::move(descriptor).error();
+    if (!descriptor.value()) return std::nullopt;
+    for (const std::string_view key : {"FontFile", "FontFile2", "FontFile3"}) {
+        auto program = resolved_of_kind(scanner.document, *descriptor.value(), key, Kind::Stream, scanner.depth());
+        if (!program) return std::move(program).error();
+        if (!program.value()) continue;
+        const std::string* subtype = program.value()->as_stream()->dictionary().get("Subtype").as_name();
+        if (!subtype || *subtype == "Type1C" || *subtype == "CIDFontType0C") continue;
+        const std::string message = "uses unsupported embedded font subtype /" + decode_utf8_lossy(*subtype);
+        scanner.summary.file_subtype_pdfa1.push_back(font_failure(object_id, label, message));
+        if (*subtype != "OpenType") scanner.summary.file_subtype.push_back(font_failure(object_id, label, message));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The key of a direct descendant font, a path below its parent.
+ResourceKey direct_descendant_key(const std::string& parent_label) {
+    return ResourceKey::direct(parent_label + "/descendant 0/direct");
+}
+
+std::optional<PdfError> record_descendant(Scanner& scanner, const pdf_reader::Dictionary& font,
+                                          const FontUseFacts& parent) {
+    auto descendants = resolved_of_kind(scanner.document, font, "DescendantFonts", Kind::Array, scanner.depth());
+    if (!descendants) return std::move(descendants).error();
+    if (!descendants.value() || descendants.value()->as_array()->empty()) return std::nullopt;
+    const pdf_reader::Object& first = descendants.value()->as_array()->front();
+    FontUseFacts descendant{first, "", ResourceKey::direct(""), parent.rendered, {}, {}};
+    if (const auto reference = first.as_reference()) {
+        descendant.label =
+            "descendant font object " + std::to_string(reference->number) + " " + std::to_string(reference->generation);
+        descendant.key = ResourceKey::indirect(to_pdf_object_id(*reference));
+    } else {
+        descendant.label = "direct descendant font of " + parent.label;
+        descendant.key = direct_descendant_key(parent.label);
+    }
+    return record_font(scanner, std::move(descendant));
+}
+
+}  // namespace
+
+RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
+                         std::string_view message) {
+    return {label + " " + std::string(message), object_id};
+}
+
+std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_reader::Dictionary& font,
+                                                const std::string& label, const std::optional<PdfObjectId>& object_id,
+                                                const std::string& subtype) {
+    auto type = resolved_name(scanner.document, font, "Type", scanner.depth());
+    if (!type) return std::move(type).error();
+    if (type.value() != "Font")
+        scanner.summary.type.push_back(
+            font_failure(object_id, label, "has a missing or invalid /Type instead of /Font"));
+    auto base_font = resolved_name(scanner.document, font, "BaseFont", scanner.depth());
+    if (!base_font) return std::move(base_font).error();
+    if (!base_font.value() && subtype != "Type3")
+        scanner.summary.base_font.push_back(font_failure(object_id, label, "has a missing or invalid /BaseFont"));
+    if (widths_apply(subtype, base_font.value())) {
+        if (auto error = inspect_widths(scanner, font, object_id, label)) return error;
+    }
+    return inspect_program_subtype(scanner, font, object_id, label);
+}
+
+std::optional<PdfError> inspect_type1_subset_font(Scanner& scanner, const pdf_reader::Dictionary& font,
+                                                  const std::optional<PdfObjectId>& object_id,
+                                                  const std::string& label) {
+    auto base_font = resolved_name(scanner.document, font, "BaseFont", scanner.depth());
+    if (!base_font) return std::move(base_font).error();
+    if (!base_font.value() || !is_subset_font_name(*base_font.value())) return std::nullopt;
+    auto descriptor = scanner.programs.font_descriptor_dictionary(font);
+    if (!descriptor) return std::move(descriptor).error();
+    bool has_charset = false;
+    if (descriptor.value()) {
+        auto charset =
+            resolved_of_kind(scanner.document, *descriptor.value(), "CharSet", Kind::String, scanner.depth());
+        if (!charset) return std::move(charset).error();
+        has_charset = charset.value().has_value();
+    }
+    if (!has_charset)
+        scanner.summary.type1_subset_without_charset.push_back(
+            font_failure(object_id, label, "is a Type1 subset without a descriptor /CharSet string"));
+    return std::nullopt;
+}
+
+std::optional<PdfError> record_font(Scanner& scanner, FontUseFacts use) {
+    if (const auto recorded = scanner.fonts.find(use.key); recorded != scanner.fonts.end()) {
+        FontUse& font = recorded->second;
+        font.shown_bytes += use.shown_bytes;
+        font.runs.insert(font.runs.end(), use.runs.begin(), use.runs.end());
+        font.rendered = font.rendered || use.rendered;
+        return std::nullopt;
+    }
+    auto resolved = resolve_optional(scanner.document, use.font, scanner.depth());
+    if (!resolved) return std::move(resolved).error();
+    if (!resolved.value() || !resolved.value()->as_dictionary()) return std::nullopt;
+    const pdf_reader::Dictionary font = *resolved.value()->as_dictionary();
+    auto subtype_name = resolved_name(scanner.document, font, "Subtype", scanner.depth());
+    if (!subtype_name) return std::move(subtype_name).error();
+    if (!subtype_name.value() || !is_one_of(*subtype_name.value(), font_subtypes)) return std::nullopt;
+    const std::string subtype = *subtype_name.value();
+
+    std::optional<PdfObjectId> object_id;
+    if (const auto* id = std::get_if<PdfObjectId>(&use.key.value)) object_id = *id;
+    if (auto error = inspect_font_dictionary(scanner, font, use.label, object_id, subtype)) return error;
+    if (subtype == "Type0") {
+        if (auto error = inspect_composite_font(scanner, font, object_id, use.label, use.rendered)) return error;
+    } else if (subtype == "Type1" || subtype == "MMType1") {
+        if (auto error = inspect_type1_subset_font(scanner, font, object_id, use.label)) return error;
+    }
+    bool embedded = false;
+    if (subtype != "Type0" && subtype != "Type3") {
+        auto is_embedded = scanner.programs.font_is_embedded(font);
+        if (!is_embedded) return std::move(is_embedded).error();
+        embedded = is_embedded.value();
+    }
+    scanner.fonts.emplace(use.key, FontUse{use.font, use.label, object_id, decode_utf8_lossy(subtype), use.shown_bytes,
+                                           use.runs, use.rendered, embedded});
+
+    // A chain of Type 0 fonts each naming the next as descendant is followed no deeper than a
+    // reference chain.
+    if (subtype == "Type0" && scanner.expanding_type0.size() < scanner.depth() &&
+        scanner.expanding_type0.insert(use.key).second) {
+        auto error = record_descendant(scanner, font, use);
+        scanner.expanding_type0.erase(use.key);
+        if (error) return error;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zezav_ivoridovid::font_embedding

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pdf_reader/document/document.hpp"
+#include "zezav_ivoridovid/content/content_execution_summary.hpp"
+#include "zezav_ivoridovid/font_embedding/cmap_decoder.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_summary.hpp"
+#include "zezav_ivoridovid/font_embedding/font_programs.hpp"
+#include "zezav_ivoridovid/object_resolution/resource_key.hpp"
+#include "zezav_ivoridovid/report/limits.hpp"
+
+namespace zezav_ivoridovid::font_embedding {
+
+// One font that content used, recorded once however often it was used.
+struct FontUse {
+    pdf_reader::Object font;  // as found in the resources, resolved again by later passes
+    std::string label;
+    std::optional<PdfObjectId> object_id;
+    std::optional<std::string> subtype;
+    std::string shown_bytes;  // every byte shown while the rendering mode was not 3
+    std::vector<content_support::FontTextRun> runs;
+    // Some use renders the font: a font first used invisibly and later visibly is rendered.
+    bool rendered = false;
+    bool embedded = false;  // always false for Type 0 and Type 3 fonts
+};
+
+// The state of one inspection run.
+struct Scanner {
+    Scanner(const pdf_reader::Document& document, const SafetyLimits& limits)
+        : document(document), limits(limits), programs(document, limits) {}
+
+    const pdf_reader::Document& document;
+    const SafetyLimits& limits;
+    FontPrograms programs;
+    FontEmbeddingSummary summary;
+    std::map<ResourceKey, FontUse> fonts;
+    std::set<ResourceKey> expanding_type0;  // stops descendant chains that lead back
+    // Decoders of indirect /Encoding CMap streams; nothing for a CMap that gives none.
+    std::map<PdfObjectId, std::optional<CmapDecoder>> decoders;
+
+    std::size_t depth() const { return limits.max_reference_depth; }
+};
+
+// "{label} {message}" with the font's object id.
+RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
+                         std::string_view message);
+
+}  // namespace zezav_ivoridovid::font_embedding

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "zezav_ivoridovid/font_embedding/font_scanner.hpp"
+
+namespace zezav_ivoridovid::font_embedding {
+
+// The decoder of a Type 0 font's /Encoding: identity for Identity-H and Identity-V, a parsed
+// predefined or embedded CMap otherwise; nothing when there is none. Decoders of indirect CMap
+// streams are built once per run.
+Result<std::optional<CmapDecoder>, PdfError> resolve_cmap_decoder(Scanner& scanner, const pdf_reader::Object& encoding);
+
+// For rendered Type 0 fonts over a CIDFont subset with a /CIDSet stream: every rendered CID but 0
+// must have its CIDSet bit set.
+std::optional<PdfError> inspect_rendered_cid_subset_sets(Scanner& scanner);
+
+}  // namespace zezav_ivoridovid::font_embedding
