@@ -20,7 +20,7 @@ const std::string truetype = testing::font_fixture("dejavu-sans-ab.ttf");
 struct Type0 {
     std::string encoding = "/Identity-H";
     std::string cid_font = "/CIDToGIDMap /Identity";
-    std::string descriptor;
+    std::string descriptor{};
     std::string base_font = "/F";
     std::string shown = "\x00\x01";
 
