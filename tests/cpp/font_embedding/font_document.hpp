@@ -16,7 +16,7 @@ namespace zezav_ivoridovid::testing {
 
 // The bytes of a font fixture of tests/fixtures/fonts.
 inline std::string font_fixture(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../fixtures/fonts" / name;
+    const auto path = std::filesystem::path(FIXTURES_DIR) / "fonts" / name;
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
