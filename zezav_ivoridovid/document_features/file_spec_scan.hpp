@@ -13,8 +13,8 @@ namespace zezav_ivoridovid::document_features {
 // A file specification with /EF (present and not null) somewhere in the object table.
 struct EmbeddedFileSpec {
     pdf_reader::Object holder;                 // the table object it is written in, kept alive
-    const pdf_reader::Dictionary* dictionary;  // the specification, inside `holder`
-    std::optional<PdfObjectId> id;             // when the specification is the table object itself
+    const pdf_reader::Dictionary* dictionary;  // the file dictionary, inside `holder`
+    std::optional<PdfObjectId> id;             // when the file dictionary is the table object itself
     bool associated = false;                   // some /AF entry refers to it or holds it
 };
 
