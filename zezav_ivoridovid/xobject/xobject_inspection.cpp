@@ -33,8 +33,8 @@ public:
     std::optional<PdfError> examine(const XObjectUse& use) {
         const pdf_reader::Dictionary* dictionary = use.object.dictionary_or_stream_dictionary();
         if (dictionary == nullptr) return std::nullopt;
-        id_ = std::get_if<PdfObjectId>(&use.key.value) ? std::optional(std::get<PdfObjectId>(use.key.value))
-                                                        : std::nullopt;
+        const auto* id = std::get_if<PdfObjectId>(&use.key.value);
+        id_ = id ? std::optional(*id) : std::nullopt;
         auto subtype = resolved_name(document_, *dictionary, "Subtype", depth_);
         if (!subtype) return std::move(subtype).error();
         const std::string kind = subtype.value().value_or("");
