@@ -49,14 +49,16 @@ public:
         if ((kind == "Form" && (primary || use.used_as_mask)) || use.used_as_appearance) {
             if (auto error = examine_form(*dictionary)) return error;
         }
-        if (kind == "PS" && (primary || use.used_as_mask)) record(summary_.xobject_postscript, "XObject has /Subtype /PS");
+        if (kind == "PS" && (primary || use.used_as_mask))
+            record(summary_.xobject_postscript, "XObject has /Subtype /PS");
         return std::nullopt;
     }
 
 private:
     void record(std::vector<RuleFailure>& list, std::string message) { list.push_back({std::move(message), id_}); }
 
-    std::optional<PdfError> examine_jpeg2000(const pdf_reader::Object& object, const pdf_reader::Dictionary& dictionary) {
+    std::optional<PdfError> examine_jpeg2000(const pdf_reader::Object& object,
+                                             const pdf_reader::Dictionary& dictionary) {
         const pdf_reader::Object* filter = dictionary.find("Filter");
         const pdf_reader::Stream* stream = object.as_stream();
         if (filter == nullptr || !names_jpx_decode(*filter) || stream == nullptr) return std::nullopt;
@@ -68,7 +70,8 @@ private:
 
     std::optional<PdfError> examine_image(const pdf_reader::Dictionary& image, bool mask_test, bool component_test) {
         if (contains_key(image, "OPI")) record(summary_.image_opi, "image dictionary contains /OPI");
-        if (contains_key(image, "Alternates")) record(summary_.image_alternates, "image dictionary contains /Alternates");
+        if (contains_key(image, "Alternates"))
+            record(summary_.image_alternates, "image dictionary contains /Alternates");
         if (contains_key(image, "Interpolate")) {
             auto interpolate = resolved_bool(document_, image, "Interpolate", depth_);
             if (!interpolate) return std::move(interpolate).error();

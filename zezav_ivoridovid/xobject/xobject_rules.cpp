@@ -7,12 +7,6 @@ namespace {
 
 namespace rules = xobject_rules;
 
-std::vector<RuleFailure> joined(const std::vector<RuleFailure>& first, const std::vector<RuleFailure>& second) {
-    std::vector<RuleFailure> both = first;
-    both.insert(both.end(), second.begin(), second.end());
-    return both;
-}
-
 }  // namespace
 
 void validate_xobjects(const RuleInputs& in, Failures& failures) {
@@ -23,7 +17,7 @@ void validate_xobjects(const RuleInputs& in, Failures& failures) {
         failures.aggregate(rules::xobject_opi, found.form_opi);
         failures.aggregate(rules::form_postscript, found.form_postscript);
     } else {
-        failures.aggregate(rules::form_postscript, joined(found.form_opi, found.form_postscript));
+        failures.aggregate(rules::form_postscript, concatenated(found.form_opi, found.form_postscript));
     }
     failures.aggregate(rules::image_alternates, found.image_alternates);
     failures.aggregate(rules::xobject_opi, found.image_opi);

@@ -33,8 +33,8 @@ std::string findings_of(const std::string& bytes) {
     const auto findings = signatures::inspect(*document, SafetyLimits{}, bytes);
     if (!findings) return "error: " + findings.error().display();
     const SignatureFindings& found = findings.value();
-    return list_text("byte range", found.byte_range_not_covering) + list_text("certificate", found.without_certificate) +
-           list_text("signers", found.wrong_signer_count);
+    return list_text("byte range", found.byte_range_not_covering) +
+           list_text("certificate", found.without_certificate) + list_text("signers", found.wrong_signer_count);
 }
 
 // The document with its /ByteRange numbers rewritten (same width, so offsets stay right).

@@ -24,7 +24,8 @@ TEST(SignatureRules, ReportUnderTheLaterProfilesOnly) {
     EXPECT_EQ(rule_ids(failures), (std::vector<std::string>{"PDFA1B-SIGNATURE-BYTERANGE-001",
                                                             "PDFA1B-SIGNATURE-CERTIFICATE-001",
                                                             "PDFA1B-SIGNATURE-SIGNER-COUNT-001"}));
-    EXPECT_EQ(failures[0].message, "a signature /ByteRange does not cover the complete PDF except for its signature contents");
+    EXPECT_EQ(failures[0].message,
+              "a signature /ByteRange does not cover the complete PDF except for its signature contents");
     EXPECT_EQ(failures[1].message, "a parsed PKCS#7 signature does not contain a signing certificate");
     EXPECT_EQ(failures[2].message, "a parsed PKCS#7 signature does not contain exactly one signer");
     for (const ValidationFailure& failure : failures) EXPECT_EQ(failure.object_id, id_6);

@@ -107,7 +107,8 @@ TEST(XObjectInspection, FormsAndPostScript) {
     const Objects square = {{20, "<< /Type /Annot /Subtype /Square /Rect [0 0 1 1] /AP << /N 21 0 R >> >>"},
                             {21, stream_body("/BBox [0 0 1 1] /Ref << /F (a.pdf) >>", "")}};
     check({
-        {"form OPI", drawn({{10, form("/OPI << >>")}}), &XObjectSummary::form_opi, {"Form dictionary contains /OPI @10"}},
+        {"form OPI", drawn({{10, form("/OPI << >>")}}), &XObjectSummary::form_opi,
+         {"Form dictionary contains /OPI @10"}},
         {"form PS stream", drawn({{10, form("/PS 12 0 R")}, {12, stream_body("", "0 0 moveto")}}),
          &XObjectSummary::form_postscript, {"Form dictionary contains /PS or /Subtype2 /PS @10"}},
         {"form PS not a stream", drawn({{10, form("/PS (x)")}}), &XObjectSummary::form_postscript, {}},

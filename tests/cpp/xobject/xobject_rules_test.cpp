@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"EveryProfileInOrder",
                  [](XObjectSummary& s) {
                      s.xobject_postscript = {{"XObject has /Subtype /PS", id_8}};
-                     s.form_reference = {{"Form dictionary contains /Ref", id_7}, {"Form dictionary contains /Ref", id_8}};
+                     s.form_reference = {{"Form dictionary contains /Ref", id_7},
+                                         {"Form dictionary contains /Ref", id_8}};
                      s.image_mask_bpc = {{"image mask dictionary has /BitsPerComponent Some(2)", id_7}};
                      s.image_interpolate = {{"image dictionary /Interpolate is not false", std::nullopt}};
                      s.image_alternates = {{"image dictionary contains /Alternates", id_8}};
