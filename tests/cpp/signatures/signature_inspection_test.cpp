@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         SignedCase{"without /Type or certificate",
                    [] { return signed_pdf({.signature_entries = "", .signature = {.embed_certificate = false}}); },
                    "certificate: 6;"},
+        SignedCase{"field type inherited",
+                   [] {
+                       return signed_pdf({.signature_entries = "", .type_from_parent = true,
+                                          .signature = {.embed_certificate = false}});
+                   },
+                   "certificate: 6;"},
         SignedCase{"reached from DocMDP only",
                    [] {
                        return signed_pdf({.signature_entries = "", .docmdp_only = true,

@@ -96,14 +96,16 @@ std::string signed_pdf(const SignedPdfOptions& options) {
     const std::string range_placeholder = "[" + padded(0) + " " + padded(0) + " " + padded(0) + " " + padded(0) + "]";
     TestPdf pdf;
     const std::string perms = options.docmdp_only ? "/Perms << /DocMDP 6 0 R >>" : "";
-    const std::string fields = options.docmdp_only ? "[]" : "[5 0 R]";
+    const std::string fields = options.docmdp_only ? "[]" : options.type_from_parent ? "[7 0 R]" : "[5 0 R]";
+    const std::string field_type = options.type_from_parent ? "/Parent 7 0 R" : options.field_type;
     pdf.object(1, "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields " + fields + " /SigFlags 3 >> " + perms + " >>")
         .object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
         .object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [5 0 R] >>")
-        .object(5, "<< " + options.field_type + " /T (Signature1) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] /F 132 "
+        .object(5, "<< " + field_type + " /T (Signature1) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] /F 132 "
                    "/P 3 0 R /V 6 0 R >>")
         .object(6, "<< " + options.signature_entries + " /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached "
                    "/ByteRange " + range_placeholder + " /Contents <" + placeholder_digits + "> >>");
+    if (options.type_from_parent) pdf.object(7, "<< /FT /Sig /T (Signatures) /Kids [5 0 R] >>");
     std::string bytes = pdf.finish("/Root 1 0 R");
 
     const std::size_t gap_start = bytes.find("<" + placeholder_digits + ">");

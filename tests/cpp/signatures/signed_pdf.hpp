@@ -20,6 +20,7 @@ std::string pkcs7_signature(const std::string& data, const SignatureOptions& opt
 struct SignedPdfOptions {
     std::string signature_entries = "/Type /Sig";  // besides /Filter, /SubFilter, /ByteRange, /Contents
     std::string field_type = "/FT /Sig";           // of the signature field
+    bool type_from_parent = false;                 // /FT /Sig on a parent field (object 7) instead
     bool docmdp_only = false;                      // reached from /Perms /DocMDP, not from a field
     SignatureOptions signature{};
 };
