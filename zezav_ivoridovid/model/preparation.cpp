@@ -20,6 +20,7 @@
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_inspection.hpp"
 #include "zezav_ivoridovid/syntax/syntax_inspection.hpp"
+#include "zezav_ivoridovid/xobject/xobject_inspection.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -117,6 +118,9 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
                                    inspected.inspections.document_features.structure_tree.language_marks, limits);
     if (!content) return std::move(content).error();
     inspected.inspections.content_execution = std::move(content).value();
+    auto xobjects = xobject::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
+    if (!xobjects) return std::move(xobjects).error();
+    inspected.inspections.xobjects = std::move(xobjects).value();
     auto actions = actions::inspect(preparation.object_model, pages, limits);
     if (!actions) return std::move(actions).error();
     inspected.inspections.actions = std::move(actions).value();

@@ -14,6 +14,7 @@
 #include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
+#include "zezav_ivoridovid/xobject/xobject_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -54,6 +55,7 @@ constexpr RuleStep steps[] = {
     // Dynamic XFA and the widget rules; annotations, links and page tabs; media clips.
     {validate_pdfua_forms, false},
     {validate_pdfua_annotations, false},
+    {validate_pdfua_form_reference, false},
     {validate_media_clips, false},
     {validate_pdfua_fonts, false},
 };
