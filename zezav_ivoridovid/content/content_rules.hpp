@@ -20,7 +20,9 @@ inline constexpr Rule undefined_operators{"PDFA1B-CONTENT-OPERATOR-001", Conform
 inline constexpr Rule inline_image_lzw{"PDFA1B-INLINE-IMAGE-LZW-001", Conformance, pdfa,
                                        "{label} declares the forbidden LZW inline-image filter"};
 inline constexpr Rule inline_image_interpolate{"PDFA1B-IMAGE-INTERPOLATE-001", Conformance, pdfa,
-                                               "{label} sets the forbidden true inline-image interpolation flag"};
+                                               "{label} sets the forbidden true inline-image interpolation flag",
+                                               "image XObjects report here too: image dictionary /Interpolate is "
+                                               "not false"};
 // PDF/A, with the font rules.
 inline constexpr Rule graphics_state_nesting{"PDFA1B-GRAPHICS-STATE-NESTING-001", Conformance, pdfa,
                                              "{location} reaches graphics-state nesting depth {depth}"};
