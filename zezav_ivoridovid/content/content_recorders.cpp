@@ -28,6 +28,17 @@ std::string space_identity(const pdf_reader::Object& space) {
     return "P" + std::to_string(reinterpret_cast<std::uintptr_t>(node));
 }
 
+// The Default space the resources may define in place of a device space (inline images use
+// the abbreviations).
+const char* default_space_for(const pdf_reader::Object& space) {
+    const std::string* name = space.as_name();
+    if (name == nullptr) return nullptr;
+    if (*name == "DeviceGray" || *name == "G") return "DefaultGray";
+    if (*name == "DeviceRGB" || *name == "RGB") return "DefaultRGB";
+    if (*name == "DeviceCMYK" || *name == "CMYK") return "DefaultCMYK";
+    return nullptr;
+}
+
 Result<std::optional<pdf_reader::Object>, PdfError> resource_once(const pdf_reader::Document& document,
                                                                   const pdf_reader::Object& resources,
                                                                   std::string_view category, const std::string& name,
@@ -60,12 +71,23 @@ Result<std::optional<pdf_reader::Object>, PdfError> ContentExecutor::resource(Fr
 }
 
 Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(const pdf_reader::Object& space,
-                                                                           std::string label, Frame& frame) {
+                                                                           std::string label, Frame& frame,
+                                                                           bool remap_device) {
     pdf_reader::Object value = space;
     if (const std::string* name = space.as_name(); name && !is_directly_named_space(*name)) {
         auto found = resource(frame, "ColorSpace", *name);
         if (!found) return std::move(found).error();
         if (found.value()) value = *found.value();
+    }
+    if (remap_device) {
+        // Wherever a device space is selected, a Default space of the resources stands in for it.
+        auto device = resolve_optional(document_, value, limits_.max_reference_depth);
+        if (!device) return std::move(device).error();
+        if (const char* default_name = device.value() ? default_space_for(*device.value()) : nullptr) {
+            auto defined = resource(frame, "ColorSpace", default_name, false);
+            if (!defined) return std::move(defined).error();
+            if (defined.value()) value = *defined.value();
+        }
     }
     std::string identity = space_identity(value);
     auto resolved = resolve_optional(document_, value, limits_.max_reference_depth);
@@ -100,7 +122,8 @@ std::optional<PdfError> ContentExecutor::record_group_color_space(const pdf_read
     if (!group.value() || !group.value()->is_dictionary()) return std::nullopt;
     const pdf_reader::Object* space = group.value()->as_dictionary()->find("CS");
     if (space == nullptr || space->is_null()) return std::nullopt;
-    auto recorded = record_color_space(*space, location + "/Group", frame);
+    // A blending colour space is no colour selection: the Default spaces do not replace it.
+    auto recorded = record_color_space(*space, location + "/Group", frame, false);
     if (!recorded) return std::move(recorded).error();
     return std::nullopt;
 }
