@@ -93,6 +93,23 @@ Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(cons
     auto resolved = resolve_optional(document_, value, limits_.max_reference_depth);
     if (!resolved) return std::move(resolved).error();
     if (resolved.value()) value = std::move(*resolved.value());
+    if (remap_device) {
+        // The base of an Indexed or Pattern space gives the colours: a Default space stands in for it too.
+        const pdf_reader::Array* array = value.as_array();
+        if (array && array->size() >= 2 && (array->front().is_name("Indexed") || array->front().is_name("Pattern"))) {
+            auto base = resolve_optional(document_, (*array)[1], limits_.max_reference_depth);
+            if (!base) return std::move(base).error();
+            if (const char* default_name = base.value() ? default_space_for(*base.value()) : nullptr) {
+                auto defined = resource(frame, "ColorSpace", default_name, false);
+                if (!defined) return std::move(defined).error();
+                if (defined.value()) {
+                    pdf_reader::Array remapped = *array;
+                    remapped[1] = *defined.value();
+                    value = pdf_reader::Object::array(std::move(remapped));
+                }
+            }
+        }
+    }
     if (color_space_labels_.emplace(std::move(identity), label).second) {
         summary_.color_spaces.push_back(SelectedColorSpace{value, std::move(label)});
     }

@@ -198,6 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PatternBase", [] { return filling_with("[/Pattern /DeviceRGB]"); }, {"rgb: page 1/cs/alternate or base"}},
         Case{"IndexedBase", [] { return filling_with("[/Indexed /DeviceCMYK 0 <00000000>]"); },
              {"cmyk: page 1/cs/alternate or base"}},
+        Case{"PatternBaseWithDefault",
+             [] { return filling_with("[/Pattern /DeviceRGB] /DefaultRGB [/ICCBased 10 0 R]").stream(10, "/N 3", rgb_profile); },
+             {}},
+        Case{"IndexedBaseWithDefault",
+             [] { return filling_with("[/Indexed /DeviceGray 0 <00>] /DefaultGray [/ICCBased 10 0 R]")
+                      .stream(10, "/N 1", gray_profile); },
+             {}},
         Case{"SeparationAlternate", [] { return filling_with("[/Separation /Gold /DeviceCMYK 10 0 R]")
                                              .object(10, "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] "
                                                          "/C1 [0 0 1 0] /N 1 >>"); },
