@@ -81,6 +81,7 @@ InspectedPage filling_with(const std::string& space) {
 }
 
 const std::string rgb_profile = fixture_bytes("icc/rgb.icc");
+std::string function_body() { return "<< /FunctionType 2 /Domain [0 1] /C0 [0] /C1 [1] /N 1 >>"; }
 const std::string gray_profile = fixture_bytes("icc/gray.icc");
 const std::string image_data(3, '\x80');
 
@@ -314,6 +315,58 @@ INSTANTIATE_TEST_SUITE_P(
                                        "/B [/Separation /#C3#A9 /DeviceRGB 10 0 R] >> >>")
                       .stream(10, tint_function, tint_samples); },
              {"separation: Separation /\xC3\x83\xC2\xA9 has inconsistent alternate space or tint transform",
+              "gray: page 1/cs/alternate or base", "rgb: page 1/cs/alternate or base"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zezav_ivoridovid
+
+namespace zezav_ivoridovid {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileInput, IccBasedInspection,
+    ::testing::Values(
+        // The size a header claims is not read: only the first 20 bytes are.
+        Case{"ProfileLyingAboutItsSize",
+             [] {
+                 std::string profile = icc_header("mntr", "RGB ", 2, 1);
+                 profile.replace(0, 4, "\xFF\xFF\xFF\xFF");
+                 return filling_with("[/ICCBased 10 0 R]").stream(10, "/N 3", profile);
+             },
+             {}},
+        Case{"ProfileBeyondTheDecodedSizeLimit",
+             [] {
+                 return filling_with("[/ICCBased 10 0 R]")
+                     .stream(10, "/N 3", rgb_profile)
+                     .limits(SafetyLimits{.max_decoded_stream_size = 100});
+             },
+             {"error: ICC profile stream exceeds the decoded-size limit: ICCBased profile: *"}},
+        Case{"IndexedSpaceThatIsItsOwnBase", [] { return filling_with("10 0 R").object(10, "[/Indexed 10 0 R 0 <00>]"); },
+             {"error: reference chain exceeds the configured depth of 256"}},
+        Case{"SeparationAlternateCycle",
+             [] { return filling_with("10 0 R").object(10, "[/Separation /Gold 10 0 R 11 0 R]").object(11, function_body()); },
+             {"error: reference chain exceeds the configured depth of 256"}},
+        Case{"HundredThousandColorants",
+             [] {
+                 std::string colorants;
+                 for (int i = 0; i < 100000; ++i) colorants += "/S" + std::to_string(i) + " ";
+                 return devicen_page(devicen(colorants));
+             },
+             {"devicen8: page 1/cs uses a DeviceN colour space with 100000 components",
+              "devicen8: an object uses a DeviceN colour space with 100000 components @21",
+              "devicen32: page 1/cs uses a DeviceN colour space with 100000 components",
+              "devicen32: an object uses a DeviceN colour space with 100000 components @21",
+              "colorants: page 1/cs uses a spot colour without a matching DeviceN /Colorants entry",
+              "colorants: a DeviceN colour space has a spot colour without a matching /Colorants entry @21",
+              "cmyk: page 1/cs/alternate or base"}},
+        // The colorant name is text: a UTF-16 name and its PDFDocEncoding spelling are one colorant.
+        Case{"SeparationNameInUtf16",
+             [] { return InspectedPage("/A cs 1 sc 0 0 10 10 re f /B cs 1 sc 0 0 10 10 re f",
+                                       "<< /ColorSpace << /A [/Separation /#FE#FF#00G#00o#00l#00d /DeviceGray 10 0 R] "
+                                       "/B [/Separation /Gold /DeviceRGB 10 0 R] >> >>")
+                      .stream(10, tint_function, tint_samples); },
+             {"separation: Separation /Gold has inconsistent alternate space or tint transform",
               "gray: page 1/cs/alternate or base", "rgb: page 1/cs/alternate or base"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
