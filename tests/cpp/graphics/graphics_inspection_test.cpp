@@ -17,11 +17,7 @@ using testing::InspectedPage;
 std::vector<std::string> describe(const GraphicsSummary& summary) {
     std::vector<std::string> lines;
     const auto list = [&](const char* name, const std::vector<RuleFailure>& findings) {
-        for (const RuleFailure& finding : findings) {
-            std::string line = std::string(name) + ": " + finding.message;
-            if (finding.object_id) line += " @" + std::to_string(finding.object_id->object_number);
-            lines.push_back(line);
-        }
+        testing::append_finding_lines(lines, name, findings);
     };
     list("tr", summary.transfer_functions);
     list("tr2", summary.transfer_functions_2);

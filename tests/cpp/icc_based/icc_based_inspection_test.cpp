@@ -20,11 +20,7 @@ using testing::InspectedPage;
 std::vector<std::string> describe(const IccBasedSummary& summary) {
     std::vector<std::string> lines;
     const auto list = [&](const char* name, const std::vector<RuleFailure>& findings) {
-        for (const RuleFailure& finding : findings) {
-            std::string line = std::string(name) + ": " + finding.message;
-            if (finding.object_id) line += " @" + std::to_string(finding.object_id->object_number);
-            lines.push_back(line);
-        }
+        testing::append_finding_lines(lines, name, findings);
     };
     list("icc1", summary.icc_findings_pdfa1);
     list("icc2", summary.icc_findings_pdfa2);

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
@@ -35,6 +36,16 @@ inline std::string icc_header(std::string device_class, std::string color_space,
     bytes.replace(12, 4, device_class);
     bytes.replace(16, 4, color_space);
     return bytes;
+}
+
+// Appends one line "{name}: {message}[ @{object number}]" per finding.
+inline void append_finding_lines(std::vector<std::string>& lines, const std::string& name,
+                                 const std::vector<RuleFailure>& findings) {
+    for (const RuleFailure& finding : findings) {
+        std::string line = name + ": " + finding.message;
+        if (finding.object_id) line += " @" + std::to_string(finding.object_id->object_number);
+        lines.push_back(std::move(line));
+    }
 }
 
 class InspectedPage {
