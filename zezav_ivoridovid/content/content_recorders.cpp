@@ -79,35 +79,33 @@ Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(cons
         if (!found) return std::move(found).error();
         if (found.value()) value = *found.value();
     }
-    if (remap_device) {
-        // Wherever a device space is selected, a Default space of the resources stands in for it.
-        auto device = resolve_optional(document_, value, limits_.max_reference_depth);
+    // The Default space of the resources that stands in for `candidate` when it is a device space.
+    using Standing = Result<std::optional<pdf_reader::Object>, PdfError>;
+    const auto default_for = [&](const pdf_reader::Object& candidate) -> Standing {
+        if (!remap_device) return std::optional<pdf_reader::Object>();
+        auto device = resolve_optional(document_, candidate, limits_.max_reference_depth);
         if (!device) return std::move(device).error();
-        if (const char* default_name = device.value() ? default_space_for(*device.value()) : nullptr) {
-            auto defined = resource(frame, "ColorSpace", default_name, false);
-            if (!defined) return std::move(defined).error();
-            if (defined.value()) value = *defined.value();
-        }
-    }
+        const char* default_name = device.value() ? default_space_for(*device.value()) : nullptr;
+        if (default_name == nullptr) return std::optional<pdf_reader::Object>();
+        return resource(frame, "ColorSpace", default_name, false);
+    };
+    // Wherever a device space is selected, a Default space stands in for it.
+    auto standing_in = default_for(value);
+    if (!standing_in) return std::move(standing_in).error();
+    if (standing_in.value()) value = *standing_in.value();
     std::string identity = space_identity(value);
     auto resolved = resolve_optional(document_, value, limits_.max_reference_depth);
     if (!resolved) return std::move(resolved).error();
     if (resolved.value()) value = std::move(*resolved.value());
-    if (remap_device) {
-        // The base of an Indexed or Pattern space gives the colours: a Default space stands in for it too.
-        const pdf_reader::Array* array = value.as_array();
-        if (array && array->size() >= 2 && (array->front().is_name("Indexed") || array->front().is_name("Pattern"))) {
-            auto base = resolve_optional(document_, (*array)[1], limits_.max_reference_depth);
-            if (!base) return std::move(base).error();
-            if (const char* default_name = base.value() ? default_space_for(*base.value()) : nullptr) {
-                auto defined = resource(frame, "ColorSpace", default_name, false);
-                if (!defined) return std::move(defined).error();
-                if (defined.value()) {
-                    pdf_reader::Array remapped = *array;
-                    remapped[1] = *defined.value();
-                    value = pdf_reader::Object::array(std::move(remapped));
-                }
-            }
+    // The base of an Indexed or Pattern space gives the colours: a Default space stands in for it too.
+    if (const pdf_reader::Array* array = value.as_array();
+        array && array->size() >= 2 && (array->front().is_name("Indexed") || array->front().is_name("Pattern"))) {
+        auto base = default_for((*array)[1]);
+        if (!base) return std::move(base).error();
+        if (base.value()) {
+            pdf_reader::Array remapped = *array;
+            remapped[1] = *base.value();
+            value = pdf_reader::Object::array(std::move(remapped));
         }
     }
     if (color_space_labels_.emplace(std::move(identity), label).second) {
