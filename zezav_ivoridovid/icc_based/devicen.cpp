@@ -74,25 +74,30 @@ void DeviceNFindings::sort_and_deduplicate() {
     }
 }
 
-std::optional<PdfError> inspect_devicen_array(const pdf_reader::Document& document, const pdf_reader::Array& array,
-                                              const DeviceNWording& wording, std::optional<PdfObjectId> owner,
-                                              std::size_t depth, DeviceNFindings& findings) {
+Result<DeviceNFacts, PdfError> devicen_facts(const pdf_reader::Document& document, const pdf_reader::Array& array,
+                                             std::size_t depth) {
     auto names = resolved_element(document, array, 1, depth);
     if (!names) return std::move(names).error();
+    DeviceNFacts facts;
     const pdf_reader::Array* colorant_names = names.value() ? names.value()->as_array() : nullptr;
-    const std::size_t components = colorant_names ? colorant_names->size() : 0;
-    if (components > pdfa1_component_limit) {
-        RuleFailure finding{wording.subject + " a DeviceN colour space with " + std::to_string(components) +
-                                " components",
-                            owner};
-        if (components > pdfa2_component_limit) findings.components_pdfa2.push_back(finding);
-        findings.components_pdfa1.push_back(std::move(finding));
-    }
-    if (colorant_names == nullptr) return std::nullopt;
+    if (colorant_names == nullptr) return facts;
+    facts.components = colorant_names->size();
     auto present = colorants_present(document, array, *colorant_names, depth);
     if (!present) return std::move(present).error();
-    if (!present.value()) findings.colorants.push_back(RuleFailure{wording.colorants_message, owner});
-    return std::nullopt;
+    facts.colorants_present = present.value();
+    return facts;
+}
+
+void record_devicen(const DeviceNFacts& facts, const DeviceNWording& wording, std::optional<PdfObjectId> owner,
+                    DeviceNFindings& findings) {
+    if (facts.components > pdfa1_component_limit) {
+        RuleFailure finding{wording.subject + " a DeviceN colour space with " + std::to_string(facts.components) +
+                                " components",
+                            owner};
+        if (facts.components > pdfa2_component_limit) findings.components_pdfa2.push_back(finding);
+        findings.components_pdfa1.push_back(std::move(finding));
+    }
+    if (!facts.colorants_present) findings.colorants.push_back(RuleFailure{wording.colorants_message, owner});
 }
 
 }  // namespace zezav_ivoridovid::icc_based

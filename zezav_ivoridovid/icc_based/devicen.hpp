@@ -33,11 +33,18 @@ struct DeviceNWording {
     std::string colorants_message;
 };
 
-// Tests one array whose first element is the name DeviceN: its component count (the length of
-// element 1 when that resolves to an array, else 0) and whether every colorant it names is a
-// process colorant or a key of the attributes' /Colorants. Only the depth error is returned.
-std::optional<PdfError> inspect_devicen_array(const pdf_reader::Document& document, const pdf_reader::Array& array,
-                                              const DeviceNWording& wording, std::optional<PdfObjectId> owner,
-                                              std::size_t depth, DeviceNFindings& findings);
+// What the tests read from one array whose first element is the name DeviceN.
+struct DeviceNFacts {
+    std::size_t components = 0;     // the length of element 1 when it resolves to an array, else 0
+    bool colorants_present = true;  // every colorant is a process colorant or a key of /Colorants
+};
+
+// Reads the facts of one DeviceN array. Only the depth error is returned.
+Result<DeviceNFacts, PdfError> devicen_facts(const pdf_reader::Document& document, const pdf_reader::Array& array,
+                                             std::size_t depth);
+
+// Adds the findings of one DeviceN array with these facts.
+void record_devicen(const DeviceNFacts& facts, const DeviceNWording& wording, std::optional<PdfObjectId> owner,
+                    DeviceNFindings& findings);
 
 }  // namespace zezav_ivoridovid::icc_based

@@ -1,5 +1,6 @@
 #include "zezav_ivoridovid/icc_based/devicen_object_walk.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
@@ -20,10 +21,9 @@ std::optional<PdfError> inspect_devicen_objects(const pdf_reader::Document& docu
             pending.pop_back();
             if (const pdf_reader::Array* array = current->as_array()) {
                 if (!array->empty() && array->front().is_name("DeviceN")) {
-                    if (auto error = inspect_devicen_array(document, *array, wording, owner,
-                                                           limits.max_reference_depth, findings)) {
-                        return error;
-                    }
+                    auto facts = devicen_facts(document, *array, limits.max_reference_depth);
+                    if (!facts) return std::move(facts).error();
+                    record_devicen(facts.value(), wording, owner, findings);
                 }
                 for (auto element = array->rbegin(); element != array->rend(); ++element) pending.push_back(&*element);
             } else if (const pdf_reader::Dictionary* dictionary = current->dictionary_or_stream_dictionary()) {

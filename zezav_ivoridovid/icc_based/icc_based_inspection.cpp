@@ -54,12 +54,17 @@ public:
         if (*kind == "DeviceN") {
             const std::optional<PdfObjectId> owner =
                 space.as_reference() ? std::optional(to_pdf_object_id(*space.as_reference())) : std::nullopt;
-            if (auto error = inspect_devicen_array(
-                    document_, *array,
-                    DeviceNWording{label + " uses", label + " uses a spot colour without a matching DeviceN /Colorants entry"},
-                    owner, limits_.max_reference_depth, devicen_)) {
-                return error;
+            // One space selected on many pages is read once, however many colorants it has.
+            auto known = devicen_facts_.find(array);
+            if (known == devicen_facts_.end()) {
+                auto facts = devicen_facts(document_, *array, limits_.max_reference_depth);
+                if (!facts) return std::move(facts).error();
+                known = devicen_facts_.emplace(array, facts.value()).first;
             }
+            record_devicen(known->second,
+                           DeviceNWording{label + " uses",
+                                          label + " uses a spot colour without a matching DeviceN /Colorants entry"},
+                           owner, devicen_);
             if (array->size() >= 3) base = 2;
         } else if (*kind == "Separation" && array->size() >= 3) {
             base = 2;
@@ -139,6 +144,9 @@ private:
     const SafetyLimits& limits_;
     IccBasedSummary summary_;
     DeviceNFindings devicen_;
+    // By array node: the document keeps what it loaded, and the content summary what it selected,
+    // alive for the whole inspection, so a node is never reused for another array.
+    std::map<const pdf_reader::Array*, DeviceNFacts> devicen_facts_;
     SeparationCollector separations_{document_, limits_};
     std::map<ResourceKey, RuleFailure> pdfa1_;
     std::map<ResourceKey, RuleFailure> pdfa2_;
