@@ -97,9 +97,11 @@ def test_summary_counts_the_whole_output_file(batch, tmp_path):
     assert lines[:4] == [f"Files:          3 (2 already in {output})", "Compliant:      0",
                          "Not compliant:  2", "Errors:         1"]
     assert lines[4].startswith("Time:           ") and " s for 1 files, " in lines[4]
-    # The minimal document shows text with a Helvetica it does not embed.
-    assert lines[5:] == ["Most frequent rules (files):", "         2  PDFA1B-FONT-EMBEDDING-001",
-                         "         2  PDFA1B-ID-SCHEMA-001", "         2  PDFA1B-METADATA-STRUCTURE-001"]
+    # The minimal document shows text with a Helvetica it does not embed, in the initial
+    # DeviceGray colour without an output intent.
+    assert lines[5:] == ["Most frequent rules (files):", "         2  PDFA1B-DEVICE-GRAY-001",
+                         "         2  PDFA1B-FONT-EMBEDDING-001", "         2  PDFA1B-ID-SCHEMA-001",
+                         "         2  PDFA1B-METADATA-STRUCTURE-001"]
     assert (result.returncode, len(read_records(output))) == (1, 3)
 
 

@@ -101,7 +101,9 @@ struct FormXObjectUse {
 // all that aggregation (first message; object id only when every entry agrees) can tell apart.
 struct ContentExecutionSummary {
     // Every colour space selected (cs/CS, device colour operators, inline images, shadings, image
-    // /ColorSpace, group /CS), in order; the same space at the same label is kept once.
+    // /ColorSpace but not that of a soft mask, group /CS), in order; the same space at the same
+    // label is kept once. A Default space of the resources stands in for a selected device space
+    // and for a device base of an Indexed or Pattern space (not for a group's blending space).
     std::vector<SelectedColorSpace> color_spaces;
     std::vector<ExtGStateUse> extgstates;
     std::vector<content_support::FontUse> fonts;

@@ -151,8 +151,10 @@ private:
                                             const std::string& location, std::size_t depth);
     std::optional<PdfError> execute_form(const pdf_reader::Object& form, std::optional<PdfObjectId> id,
                                          Frame& caller, const std::string& location, std::size_t depth);
+    // A soft mask paints nothing: its colour space is not recorded.
     std::optional<PdfError> execute_image(const pdf_reader::Object& image, std::optional<PdfObjectId> id,
-                                          Frame& caller, const std::string& location, std::size_t depth);
+                                          Frame& caller, const std::string& location, std::size_t depth,
+                                          bool paints);
     std::optional<PdfError> execute_pattern(const pdf_reader::Object& entry, Frame& caller,
                                             const std::string& location, std::size_t depth);
     std::optional<PdfError> execute_shading_pattern(const pdf_reader::Dictionary& pattern, Frame& caller,
@@ -177,8 +179,10 @@ private:
     // `record_inherited` false: an implicit lookup (a Default colour space), which names nothing.
     Result<std::optional<pdf_reader::Object>, PdfError> resource(Frame& frame, std::string_view category,
                                                                  const std::string& name, bool record_inherited = true);
+    // A device space is recorded as the Default space the resources define for it, unless
+    // `remap_device` is false.
     Result<std::pair<bool, bool>, PdfError> record_color_space(const pdf_reader::Object& space, std::string label,
-                                                                Frame& frame);
+                                                                Frame& frame, bool remap_device = true);
     std::optional<PdfError> record_group_color_space(const pdf_reader::Dictionary& owner, Frame& frame,
                                                      const std::string& location);
     void record_font_use(const content_support::SelectedFont& font, std::int64_t render_mode, std::string bytes,

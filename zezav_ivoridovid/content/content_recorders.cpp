@@ -28,6 +28,17 @@ std::string space_identity(const pdf_reader::Object& space) {
     return "P" + std::to_string(reinterpret_cast<std::uintptr_t>(node));
 }
 
+// The Default space the resources may define in place of a device space (inline images use
+// the abbreviations).
+const char* default_space_for(const pdf_reader::Object& space) {
+    const std::string* name = space.as_name();
+    if (name == nullptr) return nullptr;
+    if (*name == "DeviceGray" || *name == "G") return "DefaultGray";
+    if (*name == "DeviceRGB" || *name == "RGB") return "DefaultRGB";
+    if (*name == "DeviceCMYK" || *name == "CMYK") return "DefaultCMYK";
+    return nullptr;
+}
+
 Result<std::optional<pdf_reader::Object>, PdfError> resource_once(const pdf_reader::Document& document,
                                                                   const pdf_reader::Object& resources,
                                                                   std::string_view category, const std::string& name,
@@ -60,17 +71,43 @@ Result<std::optional<pdf_reader::Object>, PdfError> ContentExecutor::resource(Fr
 }
 
 Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(const pdf_reader::Object& space,
-                                                                           std::string label, Frame& frame) {
+                                                                           std::string label, Frame& frame,
+                                                                           bool remap_device) {
     pdf_reader::Object value = space;
     if (const std::string* name = space.as_name(); name && !is_directly_named_space(*name)) {
         auto found = resource(frame, "ColorSpace", *name);
         if (!found) return std::move(found).error();
         if (found.value()) value = *found.value();
     }
+    // The Default space of the resources that stands in for `candidate` when it is a device space.
+    using Standing = Result<std::optional<pdf_reader::Object>, PdfError>;
+    const auto default_for = [&](const pdf_reader::Object& candidate) -> Standing {
+        if (!remap_device) return std::optional<pdf_reader::Object>();
+        auto device = resolve_optional(document_, candidate, limits_.max_reference_depth);
+        if (!device) return std::move(device).error();
+        const char* default_name = device.value() ? default_space_for(*device.value()) : nullptr;
+        if (default_name == nullptr) return std::optional<pdf_reader::Object>();
+        return resource(frame, "ColorSpace", default_name, false);
+    };
+    // Wherever a device space is selected, a Default space stands in for it.
+    auto standing_in = default_for(value);
+    if (!standing_in) return std::move(standing_in).error();
+    if (standing_in.value()) value = *standing_in.value();
     std::string identity = space_identity(value);
     auto resolved = resolve_optional(document_, value, limits_.max_reference_depth);
     if (!resolved) return std::move(resolved).error();
     if (resolved.value()) value = std::move(*resolved.value());
+    // The base of an Indexed or Pattern space gives the colours: a Default space stands in for it too.
+    if (const pdf_reader::Array* array = value.as_array();
+        array && array->size() >= 2 && (array->front().is_name("Indexed") || array->front().is_name("Pattern"))) {
+        auto base = default_for((*array)[1]);
+        if (!base) return std::move(base).error();
+        if (base.value()) {
+            pdf_reader::Array remapped = *array;
+            remapped[1] = *base.value();
+            value = pdf_reader::Object::array(std::move(remapped));
+        }
+    }
     if (color_space_labels_.emplace(std::move(identity), label).second) {
         summary_.color_spaces.push_back(SelectedColorSpace{value, std::move(label)});
     }
@@ -100,7 +137,8 @@ std::optional<PdfError> ContentExecutor::record_group_color_space(const pdf_read
     if (!group.value() || !group.value()->is_dictionary()) return std::nullopt;
     const pdf_reader::Object* space = group.value()->as_dictionary()->find("CS");
     if (space == nullptr || space->is_null()) return std::nullopt;
-    auto recorded = record_color_space(*space, location + "/Group", frame);
+    // A blending colour space is no colour selection: the Default spaces do not replace it.
+    auto recorded = record_color_space(*space, location + "/Group", frame, false);
     if (!recorded) return std::move(recorded).error();
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "zezav_ivoridovid/content/extgstate_transparency.hpp"
 
 #include <optional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
@@ -22,9 +24,31 @@ Result<bool, PdfError> extgstate_has_transparency(const pdf_reader::Document& do
         if (!mask) return std::move(mask).error();
         if (!mask.value() || !mask.value()->is_name("None")) return true;
     }
-    auto blend = resolved_name(document, extgstate, "BM", depth);
+    auto blend = blend_mode_names(document, extgstate, depth);
     if (!blend) return std::move(blend).error();
-    return blend.value() && *blend.value() != "Normal" && *blend.value() != "Compatible";
+    for (const std::string& name : blend.value()) {
+        if (name != "Normal" && name != "Compatible") return true;
+    }
+    return false;
+}
+
+Result<std::vector<std::string>, PdfError> blend_mode_names(const pdf_reader::Document& document,
+                                                           const pdf_reader::Dictionary& extgstate,
+                                                           std::size_t depth) {
+    std::vector<std::string> names;
+    auto blend = resolve_optional(document, extgstate.get("BM"), depth);
+    if (!blend) return std::move(blend).error();
+    if (!blend.value()) return names;
+    if (const std::string* name = blend.value()->as_name()) {
+        names.push_back(*name);
+    } else if (const pdf_reader::Array* array = blend.value()->as_array()) {
+        for (const pdf_reader::Object& element : *array) {
+            auto resolved = resolve_optional(document, element, depth);
+            if (!resolved) return std::move(resolved).error();
+            if (resolved.value() && resolved.value()->is_name()) names.push_back(*resolved.value()->as_name());
+        }
+    }
+    return names;
 }
 
 }  // namespace zezav_ivoridovid

@@ -108,7 +108,9 @@ std::optional<PdfError> ContentExecutor::execute_xobject(const pdf_reader::Objec
     if (kind == XObjectUseKind::Appearance || subtype.value() == "Form") {
         return execute_form(object, id, caller, location, depth);
     }
-    if (subtype.value() == "Image") return execute_image(object, id, caller, location, depth);
+    if (subtype.value() == "Image") {
+        return execute_image(object, id, caller, location, depth, kind != XObjectUseKind::SoftMask);
+    }
     return std::nullopt;
 }
 
@@ -135,7 +137,8 @@ std::optional<PdfError> ContentExecutor::execute_form(const pdf_reader::Object& 
 }
 
 std::optional<PdfError> ContentExecutor::execute_image(const pdf_reader::Object& image, std::optional<PdfObjectId> id,
-                                                       Frame& caller, const std::string& location, std::size_t depth) {
+                                                       Frame& caller, const std::string& location, std::size_t depth,
+                                                       bool paints) {
     const pdf_reader::Dictionary& dictionary = *image.dictionary_or_stream_dictionary();
     Frame image_frame{caller.resources, caller.execution, location, caller.stream_id, {}};
     if (caller.resources.check_tagging) record_untagged_content(image_frame, "image XObject");
@@ -147,7 +150,7 @@ std::optional<PdfError> ContentExecutor::execute_image(const pdf_reader::Object&
     };
 
     if (contains_key(dictionary, "SMask")) summary_.pages_using_transparency.insert(page_number_);
-    if (const pdf_reader::Object* space = dictionary.find("ColorSpace"); space && !space->is_null()) {
+    if (const pdf_reader::Object* space = dictionary.find("ColorSpace"); paints && space && !space->is_null()) {
         auto recorded = record_color_space(*space, location, image_frame);
         if (!recorded) return finish(std::move(recorded).error());
     }

@@ -12,6 +12,8 @@
 #include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
 #include "zezav_ivoridovid/font_embedding/font_embedding_inspection.hpp"
 #include "zezav_ivoridovid/forms/form_inspection.hpp"
+#include "zezav_ivoridovid/graphics/graphics_inspection.hpp"
+#include "zezav_ivoridovid/icc_based/icc_based_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
 #include "zezav_ivoridovid/model/metadata_facts.hpp"
@@ -118,9 +120,15 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
                                    inspected.inspections.document_features.structure_tree.language_marks, limits);
     if (!content) return std::move(content).error();
     inspected.inspections.content_execution = std::move(content).value();
+    auto colour = icc_based::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
+    if (!colour) return std::move(colour).error();
+    inspected.inspections.icc_based = std::move(colour).value();
     auto xobjects = xobject::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
     if (!xobjects) return std::move(xobjects).error();
     inspected.inspections.xobjects = std::move(xobjects).value();
+    auto graphics = graphics::inspect(preparation.object_model, pages, inspected.inspections.content_execution, limits);
+    if (!graphics) return std::move(graphics).error();
+    inspected.inspections.graphics = std::move(graphics).value();
     auto actions = actions::inspect(preparation.object_model, pages, limits);
     if (!actions) return std::move(actions).error();
     inspected.inspections.actions = std::move(actions).value();

@@ -9,6 +9,8 @@
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
+#include "zezav_ivoridovid/graphics/graphics_rules.hpp"
+#include "zezav_ivoridovid/icc_based/color_space_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
@@ -51,10 +53,13 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_structure_tree, false},
     {validate_level_a_language},
     {validate_output_intents},
-    // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
-    // device colour spaces against the output intent.
+    // The ICC-based, DeviceN and Separation rules; device colour spaces against the output
+    // intent; XObjects.
+    {validate_color_spaces},
+    {validate_device_color_spaces},
     {validate_xobjects},
-    // The graphics group: validate_graphics joins the content rules here.
+    // The graphics group: the graphics-state rules, then the content rules.
+    {validate_graphics, false},
     {validate_content_operations},
     {validate_annotations},
     {validate_actions},

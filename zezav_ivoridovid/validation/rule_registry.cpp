@@ -9,6 +9,8 @@
 #include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/forms/form_rules.hpp"
+#include "zezav_ivoridovid/graphics/graphics_rules.hpp"
+#include "zezav_ivoridovid/icc_based/color_space_rules.hpp"
 #include "zezav_ivoridovid/icc_based/output_intent_rules.hpp"
 #include "zezav_ivoridovid/metadata/identification_rules.hpp"
 #include "zezav_ivoridovid/metadata/info_consistency_rules.hpp"
@@ -37,6 +39,8 @@ constexpr RuleArea areas[] = {
     structure_tree_rules::area,
     structure_content_rules::area,
     output_intent_rules::area,
+    color_space_rules::area,
+    graphics_rules::area,
     unicode_name_rules::area,
     object_limits_rules::area,
     stream_safety_rules::area,

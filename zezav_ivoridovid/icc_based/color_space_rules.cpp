@@ -1,0 +1,39 @@
+#include "zezav_ivoridovid/icc_based/color_space_rules.hpp"
+
+#include "zezav_ivoridovid/report/quoting.hpp"
+
+namespace zezav_ivoridovid {
+
+namespace rules = color_space_rules;
+
+void validate_color_spaces(const RuleInputs& in, Failures& failures) {
+    const IccBasedSummary& colour = in.inspections.icc_based;
+    const bool pdfa1 = is_pdfa1(in.profile);
+    failures.aggregate(rules::icc_profile, pdfa1 ? colour.icc_findings_pdfa1 : colour.icc_findings_pdfa2,
+                       "direct profile");
+    failures.aggregate(rules::icc_components, colour.icc_component_findings, "direct profile");
+    failures.aggregate(rules::devicen_components,
+                       pdfa1 ? colour.devicen_components_pdfa1 : colour.devicen_components_pdfa2,
+                       "direct DeviceN space");
+    failures.aggregate(rules::devicen_colorants, colour.devicen_colorants, "direct DeviceN space");
+    failures.aggregate(rules::separation_consistency, colour.separation_inconsistencies);
+}
+
+void validate_device_color_spaces(const RuleInputs& in, Failures& failures) {
+    const IccBasedSummary& colour = in.inspections.icc_based;
+    const std::optional<std::string>& output = in.output_color_space;
+    if (colour.first_device_rgb && output != "RGB ") {
+        failures.report(rules::device_rgb, "DeviceRGB is selected in " + *colour.first_device_rgb +
+                                               ", but the PDF/A-1 output colour space is " + optional_quoted(output));
+    }
+    if (colour.first_device_cmyk && output != "CMYK") {
+        failures.report(rules::device_cmyk, "DeviceCMYK is selected in " + *colour.first_device_cmyk +
+                                                ", but the PDF/A-1 output colour space is " + optional_quoted(output));
+    }
+    if (colour.first_device_gray && !output) {
+        failures.report(rules::device_gray, "DeviceGray is selected in " + *colour.first_device_gray +
+                                                ", but no PDF/A-1 output colour space is defined");
+    }
+}
+
+}  // namespace zezav_ivoridovid

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pdf_reader/document/document.hpp"
+#include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/report/failure.hpp"
+
+namespace zezav_ivoridovid::icc_based {
+
+// Cyan, Magenta, Yellow and Black (None and All are not process colorants).
+bool is_process_colorant(std::string_view name);
+
+// The DeviceN findings lists, as they are built.
+struct DeviceNFindings {
+    std::vector<RuleFailure> components_pdfa1;  // more than 8 components
+    std::vector<RuleFailure> components_pdfa2;  // more than 32 components
+    std::vector<RuleFailure> colorants;         // a spot colorant missing from /Colorants
+
+    // Each list sorted by object id (none first), then message, without repeats.
+    void sort_and_deduplicate();
+};
+
+// How the findings about one DeviceN array read: `subject` starts the component message
+// ("{subject} a DeviceN colour space with {n} components"), `colorants_message` is the whole
+// colorant message.
+struct DeviceNWording {
+    std::string subject;
+    std::string colorants_message;
+};
+
+// What the tests read from one array whose first element is the name DeviceN.
+struct DeviceNFacts {
+    std::size_t components = 0;     // the length of element 1 when it resolves to an array, else 0
+    bool colorants_present = true;  // every colorant is a process colorant or a key of /Colorants
+};
+
+// Reads the facts of one DeviceN array. Only the depth error is returned.
+Result<DeviceNFacts, PdfError> devicen_facts(const pdf_reader::Document& document, const pdf_reader::Array& array,
+                                             std::size_t depth);
+
+// Adds the findings of one DeviceN array with these facts.
+void record_devicen(const DeviceNFacts& facts, const DeviceNWording& wording, std::optional<PdfObjectId> owner,
+                    DeviceNFindings& findings);
+
+}  // namespace zezav_ivoridovid::icc_based
