@@ -176,10 +176,15 @@ std::optional<PdfError> truetype_cid_pass(Scanner& scanner, const FontUse& use, 
     return std::nullopt;
 }
 
-// CID to glyph of a CFF program: the charset of a CID-keyed program, glyph ids of another.
+// CID to glyph of a CFF program: the charset of a CID-keyed program, glyph ids of another. The
+// engine counts the glyphs of a CID-keyed program up to its largest CID, so glyphs without a CID
+// are not glyphs of the program.
 std::map<std::uint32_t, std::uint32_t> cff_cid_glyphs(const FontFace& face) {
     std::map<std::uint32_t, std::uint32_t> glyphs;
-    for (std::uint32_t glyph = 0; glyph < face.glyph_count(); ++glyph) glyphs.emplace(face.cid_of_glyph(glyph).value_or(glyph), glyph);
+    for (std::uint32_t glyph = 0; glyph < face.glyph_count(); ++glyph)
+        if (const auto cid = face.cid_of_glyph(glyph)) glyphs.emplace(*cid, glyph);
+    if (glyphs.empty())
+        for (std::uint32_t glyph = 0; glyph < face.glyph_count(); ++glyph) glyphs.emplace(glyph, glyph);
     return glyphs;
 }
 

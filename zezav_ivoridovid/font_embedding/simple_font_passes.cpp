@@ -68,7 +68,8 @@ std::optional<std::uint32_t> truetype_glyph(const FontFace& face, const SimpleFo
             } else if (map.platform == 3 && map.encoding == 0) {
                 glyph = ask(i, 0xF000u + code);
                 if (!glyph) glyph = ask(i, code);
-            } else if (map.format == 0) {
+            } else if ((map.platform == 1 && map.encoding == 0) || map.format == 0) {
+                // Writers give (1,0) subtables of any format, which viewers read by the code.
                 glyph = ask(i, code);
             }
             if (glyph) return glyph;

@@ -158,6 +158,21 @@ std::optional<Type1Encoding> read_encoding(std::string_view clear_text) {
     return Type1Encoding(std::move(codes));
 }
 
+// The horizontal scale of the clear text's /FontMatrix ("[a b c d e f]"): a; 0.001 when absent or
+// unreadable. Charstring widths are in glyph units, which the matrix turns into text space.
+double font_matrix_scale(std::string_view clear_text) {
+    const std::size_t key = clear_text.find("/FontMatrix");
+    if (key == std::string_view::npos) return 0.001;
+    PostScriptTokenizer tokens(clear_text.substr(key + 11));
+    const auto open = tokens.next();
+    const auto first = tokens.next();
+    if (!open || (*open != "[" && *open != "{") || !first) return 0.001;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first->data(), first->data() + first->size(), value);
+    if (error != std::errc() || end != first->data() + first->size() || value == 0) return 0.001;
+    return value;
+}
+
 }  // namespace
 
 std::string type1_pfb_payload(std::string_view data, std::optional<std::size_t>* binary_start) {
@@ -228,7 +243,10 @@ std::optional<Type1Program> read_type1_program(std::string_view program) {
     if (charstrings == std::string::npos) return std::nullopt;
     Type1Program result;
     read_charstrings(text, charstrings + 12, read_len_iv(text), result);
-    result.encoding = read_encoding(std::string_view(payload).substr(0, eexec));
+    const std::string_view clear_text = std::string_view(payload).substr(0, eexec);
+    result.encoding = read_encoding(clear_text);
+    const double scale = font_matrix_scale(clear_text) * 1000;
+    for (auto& [name, width] : result.widths) width *= scale;
     return result;
 }
 

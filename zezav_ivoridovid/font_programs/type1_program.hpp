@@ -19,7 +19,8 @@ using Type1Encoding = std::variant<StandardEncodingName, std::map<std::uint8_t, 
 // What the font checks read from an embedded Type 1 program.
 struct Type1Program {
     std::set<std::string> glyph_names;        // the /CharStrings entries
-    std::map<std::string, double> widths;     // from each charstring's hsbw or sbw
+    // From each charstring's hsbw or sbw, scaled by the /FontMatrix to 1000 units per em.
+    std::map<std::string, double> widths;
     std::optional<Type1Encoding> encoding;    // the clear text's /Encoding, when readable
 };
 

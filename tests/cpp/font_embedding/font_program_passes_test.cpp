@@ -182,6 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"truetype_glyph_presence: " + tt + "has no embedded CIDFontType2 glyph for rendered CID 3 @5",
                   "glyph_widths: " + tt +
                       "has rendered CID 2 width 686.035 in its embedded CIDFontType2 program but 680.000 in /DW @5"}},
+        PassCase{"cff_cidset_covering_the_program_cids",
+                 cid_font("CIDFontType0", "/W [5 [722]]", "FontFile3", "/Subtype /CIDFontType0C", cid_cff(),
+                          std::string("\x00\x05", 2), "ABCDEF+CIDTest", "/CIDSet 10 0 R")
+                     .stream(10, "", "\x84"),
+                 {}},
+        PassCase{"cff_cidset_missing_a_program_cid",
+                 cid_font("CIDFontType0", "/W [5 [722]]", "FontFile3", "/Subtype /CIDFontType0C", cid_cff(),
+                          std::string("\x00\x05", 2), "ABCDEF+CIDTest", "/CIDSet 10 0 R")
+                     .stream(10, "", "\x80"),
+                 {"cid_subset_program_cidset: " + tt +
+                  "does not identify every CID present in its embedded font program @5"}},
         PassCase{"cidset_covering_the_program",
                  cid_font("CIDFontType2", "/W [1 [684 686]]", "FontFile2", "", font_fixture("dejavu-sans-ab.ttf"),
                           std::string("\x00\x01", 2), "ABCDEF+DejaVu", "/CIDSet 10 0 R")

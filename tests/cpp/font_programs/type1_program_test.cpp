@@ -46,6 +46,14 @@ TEST(Type1Program, SbwAndDivGiveTheWidth) {
               (std::map<std::string, double>{{"d", 250}, {"s", 600}}));
 }
 
+TEST(Type1Program, WidthsAreScaledByTheFontMatrix) {
+    // 2048 units per em, as some converted fonts have.
+    EXPECT_EQ(widths_of(Type1FontBuilder().font_matrix("[0.00048828125 0 0 0.00048828125 0 0]").glyph("s", 1024).binary()),
+              (std::map<std::string, double>{{"s", 500}}));
+    EXPECT_EQ(widths_of(Type1FontBuilder().font_matrix("[0.001 0 0 0.001 0 0]").glyph("s", 500).binary()),
+              (std::map<std::string, double>{{"s", 500}}));
+}
+
 TEST(Type1Program, DashBarIsTheOtherNameOfRd) {
     const auto read = read_type1_program(two_glyphs().rd_name("-|").binary());
     ASSERT_TRUE(read);

@@ -67,6 +67,11 @@ public:
         len_iv_ = value;
         return *this;
     }
+    // The clear text's "/FontMatrix [...]" (none by default).
+    Type1FontBuilder& font_matrix(std::string matrix) {
+        font_matrix_ = std::move(matrix);
+        return *this;
+    }
     Type1FontBuilder& rd_name(std::string name) {
         rd_ = std::move(name);
         return *this;
@@ -74,6 +79,7 @@ public:
 
     std::string clear_text() const {
         std::string text = "%!PS-AdobeFont-1.0: Test 001\n/FontName /Test def\n/FontType 1 def\n";
+        if (!font_matrix_.empty()) text += "/FontMatrix " + font_matrix_ + " readonly def\n";
         if (standard_) {
             text += "/Encoding StandardEncoding def\n";
         } else {
@@ -132,6 +138,7 @@ private:
     bool standard_ = true;
     int len_iv_ = 4;
     std::string rd_ = "RD";
+    std::string font_matrix_;
 };
 
 }  // namespace zezav_ivoridovid::testing
