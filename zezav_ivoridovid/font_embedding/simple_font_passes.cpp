@@ -54,8 +54,8 @@ Result<bool, PdfError> shows_notdef(Scanner& scanner, const FontUse& use, std::s
 
 // The glyph a TrueType program gives a code: a symbolic font without an encoding name asks its
 // subtables for the code itself; any other font looks up the character its encoding names.
-// Writers often give non-symbolic fonts only a (3,0) subtable or glyph names alone, so those are
-// tried last.
+// Writers often give non-symbolic fonts only a (3,0) or (1,0) subtable, so a program without a
+// Unicode subtable is asked for the code itself last.
 std::optional<std::uint32_t> truetype_glyph(const FontFace& face, const SimpleFont& font, std::uint8_t code) {
     const std::vector<font_programs::CharmapInfo> charmaps = face.charmaps();
     const auto ask = [&](std::size_t i, std::uint32_t value) { return face.charmap_glyph(i, value); };
@@ -97,6 +97,14 @@ std::optional<std::uint32_t> truetype_glyph(const FontFace& face, const SimpleFo
             if (glyph) return glyph;
         }
         if (const auto glyph = face.glyph_by_name(std::string(*name)); glyph && *glyph != 0) return glyph;
+    }
+    const bool unicode_cmap = std::any_of(charmaps.begin(), charmaps.end(), [](const auto& map) {
+        return map.platform == 0 || (map.platform == 3 && (map.encoding == 1 || map.encoding == 10));
+    });
+    if (unicode_cmap) {
+        // The character lookup is the font's way to its glyphs: a code without a name draws .notdef.
+        if (!name) return 0;
+        return std::nullopt;
     }
     return symbol_lookup();
 }

@@ -76,7 +76,8 @@ Result<bool, PdfError> unicode_mapping_exception(Scanner& scanner, const FontUse
             if (!charset) return std::move(charset).error();
             if (charset.value()) {
                 const auto names = font_programs::type1_charset_names(charset.value()->as_string()->bytes);
-                if (all_of(names, [](const std::string& n) { return unicode_mapping::is_standard_encoding_glyph_name(n); }))
+                // The Adobe standard Latin character set: the names of the predefined encodings.
+                if (all_of(names, [](const std::string& n) { return unicode_mapping::is_latin_glyph_name(n); }))
                     return true;
                 if (!names.empty() &&
                     all_of(names, [](const std::string& n) { return unicode_mapping::is_symbol_glyph_name(n); }))

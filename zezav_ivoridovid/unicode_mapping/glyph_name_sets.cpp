@@ -42,11 +42,13 @@ bool is_standard_encoding_glyph_name(std::string_view name) {
     return in_table(font_encodings::standard_encoding_table, name);
 }
 
-bool is_adobe_glyph_name(std::string_view name) {
+bool is_latin_glyph_name(std::string_view name) {
     return is_standard_encoding_glyph_name(name) || in_table(font_encodings::mac_roman_encoding_table, name) ||
            in_table(font_encodings::mac_expert_encoding_table, name) ||
-           in_table(font_encodings::win_ansi_encoding_table, name) || in_adobe_glyph_list(name);
+           in_table(font_encodings::win_ansi_encoding_table, name);
 }
+
+bool is_adobe_glyph_name(std::string_view name) { return is_latin_glyph_name(name) || in_adobe_glyph_list(name); }
 
 bool is_symbol_glyph_name(std::string_view name) {
     return std::find(symbol_names.begin(), symbol_names.end(), name) != symbol_names.end();

@@ -72,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                     font(type1 + "/Encoding << /Differences [65 /g1] >>", "A"), {missing_map}},
         UnicodeCase{"type1_symbol_names_need_no_map",
                     font(type1 + "/Encoding << /Differences [65 /alpha /beta] >>", "AB"), {}},
+        UnicodeCase{"type1_latin_charset_needs_no_map",
+                    font(type1 + "/Encoding << /Differences [65 /Euro] >> /FontDescriptor 6 0 R", "A")
+                        .object(6, "<< /Type /FontDescriptor /FontName /F /CharSet (/Euro/Scaron) >>"),
+                    {}},
+        UnicodeCase{"type1_charset_outside_the_latin_set",
+                    font(type1 + "/Encoding << /Differences [65 /g1] >> /FontDescriptor 6 0 R", "A")
+                        .object(6, "<< /Type /FontDescriptor /FontName /F /CharSet (/Euro/g1) >>"),
+                    {missing_map}},
         UnicodeCase{"japan1_needs_no_map", type0("Japan1"), {}},
         UnicodeCase{"identity_collection_needs_a_map", type0("Identity"), {missing_map}},
         UnicodeCase{"identity_codes_are_two_bytes",

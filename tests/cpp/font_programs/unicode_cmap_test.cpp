@@ -92,6 +92,8 @@ TEST(GlyphNameSets, AdobeAndSymbolNames) {
     EXPECT_FALSE(is_symbol_glyph_name("A"));
     EXPECT_TRUE(is_standard_encoding_glyph_name("quotesingle"));
     EXPECT_FALSE(is_standard_encoding_glyph_name("Euro"));
+    EXPECT_TRUE(is_latin_glyph_name("Euro"));
+    EXPECT_FALSE(is_latin_glyph_name("afii10017"));
 }
 
 }  // namespace
