@@ -36,13 +36,6 @@ struct CmapCode {
     std::uint32_t value;
 };
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // A hexadecimal string token of 1 to 4 bytes.
 std::optional<CmapCode> parse_cmap_code(std::string_view token) {
     if (token.size() < 4 || token.front() != '<' || token.back() != '>') return std::nullopt;
@@ -53,7 +46,7 @@ std::optional<CmapCode> parse_cmap_code(std::string_view token) {
     if (digits.empty() || digits.size() % 2 != 0 || digits.size() > 8) return std::nullopt;
     std::uint32_t value = 0;
     for (const char c : digits) {
-        const int digit = hex_digit(c);
+        const int digit = hex_digit_value(c);
         if (digit < 0) return std::nullopt;
         value = value << 4 | static_cast<std::uint32_t>(digit);
     }

@@ -109,6 +109,19 @@ std::optional<std::uint32_t> truetype_glyph(const FontFace& face, const SimpleFo
     return symbol_lookup();
 }
 
+// The advance of the glyph, in 1000 units per em, against the code's /Widths entry.
+std::optional<PdfError> check_face_width(Scanner& scanner, const FontUse& use, const SimpleFont& font,
+                                         const FontFace& face, std::uint32_t glyph, std::uint8_t code,
+                                         std::string_view program) {
+    auto entry = widths_entry(scanner, font, code);
+    if (!entry) return std::move(entry).error();
+    const auto advance = face.advance(glyph);
+    if (entry.value() && advance && face.units_per_em() != 0)
+        check_width(scanner, use, byte_message("byte ", code), *advance * 1000 / face.units_per_em(), program,
+                    *entry.value(), "/Widths");
+    return std::nullopt;
+}
+
 std::optional<PdfError> truetype_pass(Scanner& scanner, const FontUse& use, const SimpleFont& font) {
     auto program = descriptor_program(scanner, font.descriptor, "FontFile2");
     if (!program) return std::move(program).error();
@@ -132,12 +145,8 @@ std::optional<PdfError> truetype_pass(Scanner& scanner, const FontUse& use, cons
                    byte_message("has no embedded TrueType glyph for rendered byte ", code));
             continue;
         }
-        auto entry = widths_entry(scanner, font, code);
-        if (!entry) return std::move(entry).error();
-        const auto advance = face->advance(*glyph);
-        if (entry.value() && advance && face->units_per_em() != 0)
-            check_width(scanner, use, byte_message("byte ", code), *advance * 1000 / face->units_per_em(),
-                        "its embedded TrueType program", *entry.value(), "/Widths");
+        if (auto error = check_face_width(scanner, use, font, *face, *glyph, code, "its embedded TrueType program"))
+            return error;
     }
     return std::nullopt;
 }
@@ -246,12 +255,8 @@ std::optional<PdfError> type1c_pass(Scanner& scanner, const FontUse& use, const 
                    byte_message("has no embedded Type1C glyph for rendered byte ", code));
             continue;
         }
-        auto entry = widths_entry(scanner, font, code);
-        if (!entry) return std::move(entry).error();
-        const auto advance = face->advance(*glyph);
-        if (entry.value() && advance && face->units_per_em() != 0)
-            check_width(scanner, use, byte_message("byte ", code), *advance * 1000 / face->units_per_em(),
-                        "its embedded Type1C program", *entry.value(), "/Widths");
+        if (auto error = check_face_width(scanner, use, font, *face, *glyph, code, "its embedded Type1C program"))
+            return error;
     }
     return std::nullopt;
 }

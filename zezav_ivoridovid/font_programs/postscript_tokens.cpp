@@ -24,6 +24,13 @@ bool is_postscript_delimiter(char c) {
     }
 }
 
+int hex_digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 std::optional<std::string_view> PostScriptTokenizer::next() {
     const std::size_t size = text_.size();
     while (position_ < size) {

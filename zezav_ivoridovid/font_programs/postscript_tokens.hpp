@@ -7,6 +7,8 @@ namespace zezav_ivoridovid {
 
 bool is_postscript_whitespace(char c);
 bool is_postscript_delimiter(char c);
+// The value of a hexadecimal digit (either case); -1 for any other byte.
+int hex_digit_value(char c);
 
 // The tokens of PostScript text (CMaps, the clear text of Type 1 programs), one at a time, so
 // that programs of millions of tokens are read without holding them all. Tokens end at

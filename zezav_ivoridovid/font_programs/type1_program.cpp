@@ -12,13 +12,6 @@ namespace {
 constexpr std::uint16_t eexec_key = 55665;
 constexpr std::uint16_t charstring_key = 4330;
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::uint32_t little_endian_32(std::string_view bytes) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
@@ -195,14 +188,14 @@ std::string type1_pfb_payload(std::string_view data, std::optional<std::size_t>*
 std::string type1_eexec_ciphertext(std::string_view after_eexec) {
     const std::size_t start = skip_whitespace(after_eexec, 0);
     const std::string_view rest = after_eexec.substr(start);
-    const bool hexadecimal = rest.size() >= 4 && hex_value(rest[0]) >= 0 && hex_value(rest[1]) >= 0 &&
-                             hex_value(rest[2]) >= 0 && hex_value(rest[3]) >= 0;
+    const bool hexadecimal = rest.size() >= 4 && hex_digit_value(rest[0]) >= 0 && hex_digit_value(rest[1]) >= 0 &&
+                             hex_digit_value(rest[2]) >= 0 && hex_digit_value(rest[3]) >= 0;
     if (!hexadecimal) return std::string(rest);
     std::string bytes;
     bytes.reserve(rest.size() / 2);
     int high = -1;
     for (const char c : rest) {
-        const int digit = hex_value(c);
+        const int digit = hex_digit_value(c);
         if (digit < 0) continue;
         if (high < 0) {
             high = digit;

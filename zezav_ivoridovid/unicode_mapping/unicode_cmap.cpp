@@ -10,20 +10,13 @@ namespace {
 // Ranges longer than this are checked for forbidden values at their ends only.
 constexpr std::uint64_t checked_range_size = 65536;
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The bytes of a hexadecimal "<...>" or literal "(...)" string token.
 std::optional<std::string> string_bytes(std::string_view token) {
     if (token.size() >= 2 && token.front() == '<' && token.back() == '>' && token != "<<" && token != ">>") {
         std::string bytes;
         int high = -1;
         for (const char c : token.substr(1, token.size() - 2)) {
-            const int digit = hex_value(c);
+            const int digit = hex_digit_value(c);
             if (digit < 0) {
                 if (is_postscript_whitespace(c)) continue;
                 return std::nullopt;

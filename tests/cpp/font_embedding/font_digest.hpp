@@ -51,7 +51,7 @@ inline std::vector<std::string> program_digest(const FontEmbeddingSummary& s) {
 
 // Every finding as "list: message" (with " @n" for its object number), lists in summary order.
 inline std::vector<std::string> digest(const FontEmbeddingSummary& s) {
-    const std::pair<const char*, const std::vector<RuleFailure>*> lists[] = {
+    return digest_lists({
         {"not_embedded", &s.not_embedded},
         {"type", &s.type},
         {"base_font", &s.base_font},
@@ -72,16 +72,7 @@ inline std::vector<std::string> digest(const FontEmbeddingSummary& s) {
         {"type1_subset_without_charset", &s.type1_subset_without_charset},
         {"cid_subset_rendered_cidset", &s.cid_subset_rendered_cidset},
         {"cid_subset_without_cidset", &s.cid_subset_without_cidset},
-    };
-    std::vector<std::string> lines;
-    for (const auto& [name, list] : lists) {
-        for (const RuleFailure& failure : *list) {
-            std::string line = std::string(name) + ": " + failure.message;
-            if (failure.object_id) line += " @" + std::to_string(failure.object_id->object_number);
-            lines.push_back(line);
-        }
-    }
-    return lines;
+    });
 }
 
 }  // namespace zezav_ivoridovid::testing
