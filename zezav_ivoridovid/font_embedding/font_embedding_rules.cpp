@@ -29,11 +29,12 @@ void validate_font_dictionaries(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::cmap_cid_range, fonts.cmap_cid_range);
     failures.aggregate(rules::cmap_reference, fonts.cmap_reference);
     failures.aggregate(rules::cmap_max_cid, fonts.cmap_max_cid);
-    failures.aggregate(rules::type1_subset_charset, fonts.type1_subset_without_charset);
+    if (profile_sets::pdfa1.contains(failures.profile()))
+        failures.aggregate(rules::type1_subset_charset, fonts.type1_subset_without_charset);
     // A present /CharSet must name the rendered glyphs and every glyph of the program.
     std::vector<RuleFailure> charset = fonts.type1_subset_rendered_charset;
     charset.insert(charset.end(), fonts.type1_charset_omission.begin(), fonts.type1_charset_omission.end());
-    failures.aggregate(rules::type1_subset_rendered_charset, charset);
+    failures.aggregate(rules::type1_subset_charset, charset);
     failures.aggregate(rules::cid_subset_cidset, fonts.cid_subset_rendered_cidset);
     failures.aggregate(rules::truetype_nonsymbolic_encoding, fonts.truetype_nonsymbolic_encoding);
     failures.aggregate(rules::truetype_nonsymbolic_encoding_pdfa1, fonts.truetype_nonsymbolic_encoding_pdfa1);
@@ -45,7 +46,7 @@ void validate_font_dictionaries(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::truetype_nonsymbolic_cmap, fonts.truetype_nonsymbolic_cmap);
     if (profile_sets::pdfa1.contains(failures.profile()))
         failures.aggregate(rules::cid_subset_cidset, fonts.cid_subset_without_cidset);
-    failures.aggregate(rules::truetype_nonsymbolic_cmap_pdfa1, fonts.truetype_nonsymbolic_cmap);
+    failures.aggregate(rules::truetype_nonsymbolic_encoding_pdfa1, fonts.truetype_nonsymbolic_cmap);
     failures.aggregate(rules::cmap_embedding_pdfa1, fonts.cmap_embedding);
 }
 

@@ -60,15 +60,12 @@ inline constexpr Rule cmap_reference_pdfua1{
     "{font} references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"};
 inline constexpr Rule cmap_max_cid{"PDFA1B-CMAP-MAX-CID-001", Conformance, pdfa,
                                    "embedded CMap stream {} {} contains a CID greater than 65,535"};
-inline constexpr Rule type1_subset_charset{"PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa1,
-                                           "{font} is a Type1 subset without a descriptor /CharSet string"};
+inline constexpr Rule type1_subset_charset{
+    "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa, "{font} is a Type1 subset without a descriptor /CharSet string",
+    "PDF/A-1 only requires the /CharSet; a present one must name the rendered glyphs and every glyph of the program"};
 inline constexpr Rule cid_subset_cidset{
     "PDFA1B-CID-SUBSET-CIDSET-001", Conformance, pdfa, "{font} has a rendered CID absent from its descriptor /CIDSet",
     "PDF/A-1 reports a second failure for a CIDFont subset without a descriptor /CIDSet stream"};
-inline constexpr Rule type1_subset_rendered_charset{
-    "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa,
-    "{font} has a rendered Type1 glyph absent from its descriptor /CharSet",
-    "also: {font} has a descriptor /CharSet that omits a glyph from its embedded Type1 program"};
 inline constexpr Rule type1_charset_pdfua1{
     "PDFUA1-FONT-TYPE1-CHARSET-001", Conformance, pdfua1,
     "{font} has a descriptor /CharSet that omits a glyph from its embedded Type1 program"};
@@ -76,7 +73,8 @@ inline constexpr Rule cid_subset_cidset_pdfua1{"PDFUA1-CID-SUBSET-CIDSET-001", C
                                                "{font} does not identify every CID present in its embedded font program"};
 inline constexpr Rule truetype_nonsymbolic_encoding_pdfa1{
     "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfa1,
-    "{font} is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding", "any /Differences fails"};
+    "{font} is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding",
+    "any /Differences fails; a second failure for an embedded program's cmap subtables"};
 inline constexpr Rule truetype_nonsymbolic_encoding{
     "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfa2_3,
     "{font} is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding",
@@ -85,10 +83,6 @@ inline constexpr Rule truetype_nonsymbolic_encoding_pdfua1{
     "PDFUA1-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfua1,
     "{font} is non-symbolic but does not define a correct MacRomanEncoding or WinAnsiEncoding mapping to the Adobe "
     "Glyph List and Microsoft Unicode cmap"};
-inline constexpr Rule truetype_nonsymbolic_cmap_pdfa1{
-    "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfa1,
-    "{font} is non-symbolic but its embedded TrueType program has {} cmap subtables{}",
-    "a second failure of the encoding rule"};
 inline constexpr Rule truetype_nonsymbolic_cmap{
     "PDFA1B-TRUETYPE-NONSYMBOLIC-CMAP-001", Conformance, pdfa2_3,
     "{font} is non-symbolic but its embedded TrueType program has {} cmap subtables{}"};
@@ -168,13 +162,11 @@ inline constexpr const Rule* table[] = {
     &cmap_max_cid,
     &type1_subset_charset,
     &cid_subset_cidset,
-    &type1_subset_rendered_charset,
     &type1_charset_pdfua1,
     &cid_subset_cidset_pdfua1,
     &truetype_nonsymbolic_encoding_pdfa1,
     &truetype_nonsymbolic_encoding,
     &truetype_nonsymbolic_encoding_pdfua1,
-    &truetype_nonsymbolic_cmap_pdfa1,
     &truetype_nonsymbolic_cmap,
     &truetype_nonsymbolic_cmap_pdfua1,
     &truetype_symbolic_encoding,
