@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,11 @@ int measure_memory(const fs::path& path) {
     const SafetyLimits limits;
     const std::size_t start_heap = heap_in_use();
     const std::size_t start_peak = peak_rss();
-    const std::string bytes = read_file(path);
+    // Shared with the object model, as the pipeline does with a file it reads.
+    const auto shared_bytes = std::make_shared<const std::string>(read_file(path));
+    const std::string& bytes = *shared_bytes;
     std::printf("input                     %8.1f MiB\n", mib(bytes.size()));
-    auto prepared = prepare_for_validation(bytes, limits);
+    auto prepared = prepare_for_validation(shared_bytes, limits);
     if (!prepared) return std::printf("error: %s\n", prepared.error().display().c_str()), 1;
     std::printf("after preparation, heap   %8.1f MiB (input included)\n", mib(heap_in_use() - start_heap));
     auto syntax = scan_prepared_syntax(prepared.value(), bytes, limits);

@@ -33,6 +33,7 @@ IndirectObjectContext Document::State::indirect_context() {
     context.input = input;
     context.max_depth = options.max_nesting_depth;
     context.endstreams = &endstreams_;
+    context.names = &names_;
     context.resolve_length = [this](ObjectId id) -> std::optional<std::int64_t> {
         const auto length = load(id);
         return length ? length->as_integer() : std::nullopt;

@@ -84,6 +84,7 @@ private:
     std::vector<std::uint32_t> object_streams_loading_;
     std::size_t object_stream_bytes_ = 0;  // decoded bytes kept in object_streams_
     EndstreamIndex endstreams_;
+    NameTable names_;
     std::optional<std::vector<ObjectId>> ids_;
     std::size_t nesting_ = 0;
     std::uint64_t outermost_load_ = 0;  // counts loads entered at nesting 0

@@ -78,7 +78,7 @@ std::variant<IndirectObject, std::string> read_indirect_object(std::size_t offse
     }
     IndirectObject object{{static_cast<std::uint32_t>(*number), static_cast<std::uint16_t>(*generation)}, Object()};
 
-    ObjectParser parser(lexer, context.max_depth);
+    ObjectParser parser(lexer, context.max_depth, context.names);
     Token first = lexer.next();
     if (first.kind != TokenKind::DictionaryOpen) {
         auto value = parser.parse_from(std::move(first));

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "pdf_reader/document/endstream_index.hpp"
+#include "pdf_reader/object/name_table.hpp"
 #include "pdf_reader/object/object.hpp"
 
 namespace pdf_reader {
@@ -19,6 +20,7 @@ struct IndirectObjectContext {
     std::shared_ptr<const std::string> input;  // owns the bytes that streams will view
     std::size_t max_depth = 256;
     EndstreamIndex* endstreams = nullptr;
+    NameTable* names = nullptr;  // shares the nodes of equal names, when given
     // Resolves an indirect /Length; empty, or returning nothing, means the length is unknown.
     std::function<std::optional<std::int64_t>(ObjectId)> resolve_length;
 };

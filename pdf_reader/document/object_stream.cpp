@@ -75,7 +75,7 @@ std::optional<Object> Document::State::read_member(ObjectStreamContents& content
     const auto next = std::upper_bound(contents.starts.begin(), contents.starts.end(), offset);
     const std::size_t end = next == contents.starts.end() ? contents.data->size() : *next;
     Lexer lexer(std::string_view(*contents.data).substr(0, end), offset);
-    ObjectParser parser(lexer, options.max_nesting_depth);
+    ObjectParser parser(lexer, options.max_nesting_depth, &names_);
     auto value = parser.parse();
     contents.parsed.emplace(offset, value);
     return value;

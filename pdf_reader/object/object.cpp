@@ -1,5 +1,6 @@
 #include "pdf_reader/object/object.hpp"
 
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -7,7 +8,9 @@ namespace pdf_reader {
 namespace detail {
 
 struct Payload {
-    std::variant<std::string, PdfString, Array, Dictionary, Stream> value;
+    // Streams are boxed: they are several times larger than the other alternatives, and every
+    // name, string and array node would otherwise pay for their size.
+    std::variant<std::string, PdfString, Array, Dictionary, std::unique_ptr<const Stream>> value;
 };
 
 }  // namespace detail
@@ -75,7 +78,8 @@ Object Object::dictionary(Dictionary entries) {
 Object Object::stream(Stream stream) {
     Object object;
     object.kind_ = ObjectKind::Stream;
-    object.payload_ = std::make_shared<const detail::Payload>(detail::Payload{std::move(stream)});
+    object.payload_ =
+        std::make_shared<const detail::Payload>(detail::Payload{std::make_unique<const Stream>(std::move(stream))});
     return object;
 }
 
@@ -117,7 +121,10 @@ const Array* Object::as_array() const { return payload_as<Array>(payload_); }
 
 const Dictionary* Object::as_dictionary() const { return payload_as<Dictionary>(payload_); }
 
-const Stream* Object::as_stream() const { return payload_as<Stream>(payload_); }
+const Stream* Object::as_stream() const {
+    const auto* boxed = payload_as<std::unique_ptr<const Stream>>(payload_);
+    return boxed ? boxed->get() : nullptr;
+}
 
 std::optional<ObjectId> Object::as_reference() const {
     if (kind_ != ObjectKind::Reference) return std::nullopt;

@@ -103,6 +103,8 @@ public:
     };
 
     void set(std::string key, Object value);
+    // Releases the growth slack of a dictionary that is complete.
+    void shrink_to_fit() { entries_.shrink_to_fit(); }
 
     const Object* find(std::string_view key) const;  // nullptr when absent
     bool contains(std::string_view key) const { return find(key) != nullptr; }

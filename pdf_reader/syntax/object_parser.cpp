@@ -27,7 +27,7 @@ std::optional<Object> ObjectParser::parse_value(Token token, std::size_t depth) 
         case TokenKind::Real:
             return Object::real(token.real);
         case TokenKind::Name:
-            return Object::name(std::move(token.text));
+            return names_ ? names_->name(std::move(token.text)) : Object::name(std::move(token.text));
         case TokenKind::LiteralString:
             return Object::string(std::move(token.text), false);
         case TokenKind::HexString:
@@ -73,7 +73,11 @@ std::optional<Object> ObjectParser::parse_array(std::size_t depth) {
     Array elements;
     while (true) {
         Token token = lexer_.next();
-        if (token.kind == TokenKind::ArrayClose) return Object::array(std::move(elements));
+        if (token.kind == TokenKind::ArrayClose) {
+            // Parsed objects stay cached for the document's life: drop the growth slack.
+            elements.shrink_to_fit();
+            return Object::array(std::move(elements));
+        }
         if (token.kind == TokenKind::End) return fail("unterminated array", token.start);
         auto element = parse_value(std::move(token), depth);
         if (!element) return std::nullopt;
@@ -85,13 +89,17 @@ std::optional<Dictionary> ObjectParser::parse_dictionary_body(std::size_t depth)
     Dictionary dictionary;
     while (true) {
         Token key = lexer_.next();
-        if (key.kind == TokenKind::DictionaryClose) return dictionary;
+        if (key.kind == TokenKind::DictionaryClose) {
+            dictionary.shrink_to_fit();  // as for arrays
+            return dictionary;
+        }
         if (key.kind == TokenKind::End) return fail("unterminated dictionary", key.start);
         if (key.kind != TokenKind::Name) return fail("dictionary key is not a name", key.start);
         Token value_token = lexer_.next();
         if (value_token.kind == TokenKind::DictionaryClose) {
             // A key without a value reads as null, which is the same as an absent entry.
             dictionary.set(std::move(key.text), Object());
+            dictionary.shrink_to_fit();
             return dictionary;
         }
         auto value = parse_value(std::move(value_token), depth);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "pdf_reader/object/name_table.hpp"
 #include "pdf_reader/object/object.hpp"
 #include "pdf_reader/syntax/lexer.hpp"
 
@@ -14,7 +15,9 @@ namespace pdf_reader {
 // null) from a lexer. Nesting deeper than `max_depth` fails instead of recursing further.
 class ObjectParser {
 public:
-    ObjectParser(Lexer& lexer, std::size_t max_depth) : lexer_(lexer), max_depth_(max_depth) {}
+    // With `names`, equal names share the table's node.
+    ObjectParser(Lexer& lexer, std::size_t max_depth, NameTable* names = nullptr)
+        : lexer_(lexer), max_depth_(max_depth), names_(names) {}
 
     // One value; empty on a syntax error (see error()). The lexer stands after the value.
     std::optional<Object> parse();
@@ -37,6 +40,7 @@ private:
 
     Lexer& lexer_;
     std::size_t max_depth_;
+    NameTable* names_;
     std::string error_;
     bool depth_exceeded_ = false;
 };

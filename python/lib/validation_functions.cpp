@@ -1,6 +1,7 @@
 #include "python/lib/validation_functions.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,9 +29,15 @@ bool convert_input(PyObject* value, std::filesystem::path& out, const char* func
     return convert_path(value, out, function);
 }
 
-bool convert_input(PyObject* value, std::string& out, const char* function) {
-    return convert_bytes(value, out, function);
+// Bytes are copied once, into the buffer the document then shares.
+bool convert_input(PyObject* value, std::shared_ptr<const std::string>& out, const char* function) {
+    std::string bytes;
+    if (!convert_bytes(value, bytes, function)) return false;
+    out = std::make_shared<const std::string>(std::move(bytes));
+    return true;
 }
+
+using SharedBytes = std::shared_ptr<const std::string>;
 
 PyObject* wrap_result(core::ValidationReport report) { return wrap_report(std::move(report)); }
 PyObject* wrap_result(core::ComplianceResult result) { return wrap_compliance(result); }
@@ -63,7 +70,9 @@ PyObject* is_pdf_compliant(PyObject*, PyObject* args, PyObject* kwargs) {
 }
 
 PyObject* is_pdf_compliant_bytes(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_entry<std::string>(args, kwargs, "is_pdf_compliant_bytes", "data", core::is_pdf_compliant_bytes);
+    return call_entry<SharedBytes>(args, kwargs, "is_pdf_compliant_bytes", "data", [](auto&&... arguments) {
+        return core::is_pdf_compliant_bytes(arguments...);
+    });
 }
 
 PyObject* validate_pdf(PyObject*, PyObject* args, PyObject* kwargs) {
@@ -71,7 +80,9 @@ PyObject* validate_pdf(PyObject*, PyObject* args, PyObject* kwargs) {
 }
 
 PyObject* validate_pdf_bytes(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_entry<std::string>(args, kwargs, "validate_pdf_bytes", "data", core::validate_pdf_bytes);
+    return call_entry<SharedBytes>(args, kwargs, "validate_pdf_bytes", "data", [](auto&&... arguments) {
+        return core::validate_pdf_bytes(arguments...);
+    });
 }
 
 template <PyObject* (*Function)(PyObject*, PyObject*, PyObject*)>

@@ -7,19 +7,14 @@ namespace {
 
 namespace rules = action_rules;
 
-std::vector<RuleFailure> joined(const std::vector<RuleFailure>& first, const std::vector<RuleFailure>& second) {
-    std::vector<RuleFailure> all = first;
-    all.insert(all.end(), second.begin(), second.end());
-    return all;
-}
-
 }  // namespace
 
 void validate_actions(const RuleInputs& in, Failures& failures) {
     const ActionSummary& actions = in.inspections.actions;
     const bool pdfa1 = profile_sets::pdfa1.contains(in.profile);
-    failures.aggregate(rules::widget_action,
-                       pdfa1 ? actions.widget_actions : joined(actions.widget_actions, actions.widget_additional_actions));
+    failures.aggregate(rules::widget_action, pdfa1 ? actions.widget_actions
+                                                   : concatenated(actions.widget_actions,
+                                                                  actions.widget_additional_actions));
     failures.aggregate(rules::widget_additional_actions, actions.widget_additional_actions);
     failures.aggregate(rules::action_type, pdfa1 ? actions.pdfa1_action_types : actions.pdfa2_action_types);
     failures.aggregate(rules::named_action, actions.named_actions);

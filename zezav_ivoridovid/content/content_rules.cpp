@@ -41,7 +41,7 @@ void validate_level_a_language(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::level_a_language, pdfa1 ? content.lang_pdfa1 : content.lang_pdfa2);
 }
 
-void validate_pdfua_content(const RuleInputs& in, Failures& failures) {
+void validate_pdfua_content_tagging(const RuleInputs& in, Failures& failures) {
     const ContentExecutionSummary& content = in.inspections.content_execution;
     const StructureTreeSummary& structure = in.inspections.document_features.structure_tree;
     failures.aggregate(rules::artifact_nested, content.artifact_in_tagged);
@@ -58,7 +58,11 @@ void validate_pdfua_content(const RuleInputs& in, Failures& failures) {
     std::vector<RuleFailure> language_tags = structure.element_findings.language_tag_pdfua1;
     language_tags.insert(language_tags.end(), content.lang_pdfua1.begin(), content.lang_pdfua1.end());
     failures.aggregate(rules::language_tag, language_tags);
-    if (structure.catalog_has_lang) return;
+}
+
+void validate_pdfua_content_language(const RuleInputs& in, Failures& failures) {
+    if (in.inspections.document_features.structure_tree.catalog_has_lang) return;
+    const ContentExecutionSummary& content = in.inspections.content_execution;
     failures.aggregate(rules::span_actual_text_language, content.span_actual_text_without_lang);
     failures.aggregate(rules::span_alt_text_language, content.span_alt_without_lang);
     failures.aggregate(rules::span_e_text_language, content.span_e_without_lang);

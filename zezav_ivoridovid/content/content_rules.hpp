@@ -71,8 +71,10 @@ void validate_content_operations(const RuleInputs& inputs, Failures& failures);
 void validate_graphics_state_nesting(const RuleInputs& inputs, Failures& failures);
 // Tagged PDF/A, after the structure tree rules.
 void validate_level_a_language(const RuleInputs& inputs, Failures& failures);
-// PDF/UA-1, in the last group: artifacts, tagging, form structure, language tags and the
-// language of text and Span marked content.
-void validate_pdfua_content(const RuleInputs& inputs, Failures& failures);
+// PDF/UA-1, in the last group: artifacts, tagging, form structure and language tags.
+void validate_pdfua_content_tagging(const RuleInputs& inputs, Failures& failures);
+// PDF/UA-1, in the last group after the structure's language rules: the language of Span
+// marked content and of text.
+void validate_pdfua_content_language(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

@@ -24,13 +24,14 @@ pdf_reader::LoadOptions load_options(const SafetyLimits& limits) {
 
 }  // namespace
 
-Result<pdf_reader::Document, PdfError> load_document(std::string_view bytes, const SafetyLimits& limits) {
+Result<pdf_reader::Document, PdfError> load_document(std::shared_ptr<const std::string> bytes,
+                                                    const SafetyLimits& limits) {
     const pdf_reader::LoadOptions options = load_options(limits);
-    if (auto repaired = repair_for_parsing(bytes)) {
+    if (auto repaired = repair_for_parsing(*bytes)) {
         auto loaded = pdf_reader::Document::load(std::make_shared<const std::string>(std::move(*repaired)), options);
         if (auto* document = std::get_if<pdf_reader::Document>(&loaded)) return std::move(*document);
     }
-    auto loaded = pdf_reader::Document::load(bytes, options);
+    auto loaded = pdf_reader::Document::load(std::move(bytes), options);
     if (auto* error = std::get_if<pdf_reader::LoadError>(&loaded))
         return PdfError{PdfError::Parse{std::move(error->message)}};
     return std::move(std::get<pdf_reader::Document>(loaded));

@@ -1,6 +1,8 @@
 #include "zezav_ivoridovid/model/preparation.hpp"
 
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "zezav_ivoridovid/actions/action_inspection.hpp"
@@ -18,6 +20,7 @@
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_inspection.hpp"
 #include "zezav_ivoridovid/syntax/syntax_inspection.hpp"
+#include "zezav_ivoridovid/xobject/xobject_inspection.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -54,10 +57,11 @@ std::optional<PdfError> read_content_facts(const pdf_reader::Document& document,
 
 }  // namespace
 
-Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view bytes, const SafetyLimits& limits) {
-    if (bytes.size() > limits.max_input_size)
-        return PdfError{PdfError::InputTooLarge{bytes.size(), limits.max_input_size}};
-    auto loaded = load_document(bytes, limits);
+Result<ValidationPreparation, PdfError> prepare_for_validation(std::shared_ptr<const std::string> bytes,
+                                                               const SafetyLimits& limits) {
+    if (bytes->size() > limits.max_input_size)
+        return PdfError{PdfError::InputTooLarge{bytes->size(), limits.max_input_size}};
+    auto loaded = load_document(std::move(bytes), limits);
     if (!loaded) return std::move(loaded).error();
     pdf_reader::Document document = std::move(loaded).value();
     if (auto error = object_count_error(document, limits)) return std::move(*error);
@@ -87,6 +91,13 @@ Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view 
     return ValidationPreparation{std::move(facts), std::move(document), std::move(pages)};
 }
 
+Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view bytes, const SafetyLimits& limits) {
+    // Refused before the copy, which the limit is there to spare.
+    if (bytes.size() > limits.max_input_size)
+        return PdfError{PdfError::InputTooLarge{bytes.size(), limits.max_input_size}};
+    return prepare_for_validation(std::make_shared<const std::string>(bytes), limits);
+}
+
 Result<SyntaxSummary, PdfError> scan_prepared_syntax(const ValidationPreparation& preparation, std::string_view bytes,
                                             const SafetyLimits& limits) {
     return inspect(bytes, preparation.object_model, limits);
@@ -107,6 +118,9 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
                                    inspected.inspections.document_features.structure_tree.language_marks, limits);
     if (!content) return std::move(content).error();
     inspected.inspections.content_execution = std::move(content).value();
+    auto xobjects = xobject::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
+    if (!xobjects) return std::move(xobjects).error();
+    inspected.inspections.xobjects = std::move(xobjects).value();
     auto actions = actions::inspect(preparation.object_model, pages, limits);
     if (!actions) return std::move(actions).error();
     inspected.inspections.actions = std::move(actions).value();
@@ -128,14 +142,22 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     return inspected;
 }
 
-Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits,
+Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::shared_ptr<const std::string> bytes,
+                                                                const SafetyLimits& limits,
                                                                 const EmbeddedPdfCheck& embedded) {
     auto preparation = prepare_for_validation(bytes, limits);
     if (!preparation) return std::move(preparation).error();
-    auto syntax = scan_prepared_syntax(preparation.value(), bytes, limits);
+    auto syntax = scan_prepared_syntax(preparation.value(), *bytes, limits);
     if (!syntax) return std::move(syntax).error();
-    return into_inspections_with_syntax(std::move(preparation).value(), bytes, limits, std::move(syntax).value(),
+    return into_inspections_with_syntax(std::move(preparation).value(), *bytes, limits, std::move(syntax).value(),
                                         embedded);
+}
+
+Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits,
+                                                                const EmbeddedPdfCheck& embedded) {
+    if (bytes.size() > limits.max_input_size)
+        return PdfError{PdfError::InputTooLarge{bytes.size(), limits.max_input_size}};
+    return from_bytes_with_inspections(std::make_shared<const std::string>(bytes), limits, embedded);
 }
 
 }  // namespace zezav_ivoridovid

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +30,10 @@ struct InspectedDocument {
     InspectionSummary inspections;
 };
 
-// Loads the input under the limits and gathers the document facts.
+// Loads the input under the limits and gathers the document facts. The object model shares
+// `bytes`; the string_view form copies them once.
+Result<ValidationPreparation, PdfError> prepare_for_validation(std::shared_ptr<const std::string> bytes,
+                                                               const SafetyLimits& limits);
 Result<ValidationPreparation, PdfError> prepare_for_validation(std::string_view bytes, const SafetyLimits& limits);
 
 // The raw byte-level syntax scan over the input and the loaded object model.
@@ -42,6 +47,9 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
                                                                  SyntaxSummary syntax, const EmbeddedPdfCheck& embedded);
 
 // Preparation, syntax scan and inspections in one step.
+Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::shared_ptr<const std::string> bytes,
+                                                                const SafetyLimits& limits,
+                                                                const EmbeddedPdfCheck& embedded);
 Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits,
                                                                 const EmbeddedPdfCheck& embedded);
 

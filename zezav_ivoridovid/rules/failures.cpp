@@ -14,6 +14,12 @@ std::optional<JoinedFailure> joined_failure(const std::vector<RuleFailure>& find
     return JoinedFailure{all_same ? first.object_id : std::nullopt, first.message};
 }
 
+std::vector<RuleFailure> concatenated(const std::vector<RuleFailure>& first, const std::vector<RuleFailure>& second) {
+    std::vector<RuleFailure> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    return all;
+}
+
 void Failures::report(const Rule& rule, std::optional<PdfObjectId> object_id) {
     report(rule, std::string(rule.message), object_id);
 }

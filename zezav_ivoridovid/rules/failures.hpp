@@ -20,6 +20,9 @@ struct JoinedFailure {
 // when every entry names that same object with that same message. None for an empty list.
 std::optional<JoinedFailure> joined_failure(const std::vector<RuleFailure>& findings);
 
+// The findings of two lists that one rule reports as one, the first list's first.
+std::vector<RuleFailure> concatenated(const std::vector<RuleFailure>& first, const std::vector<RuleFailure>& second);
+
 // The failures of one rule evaluation. Rule code reports through a rule's row only, and a row
 // whose profiles exclude the evaluated profile reports nothing: rule code never gates on the
 // profile a row already names.

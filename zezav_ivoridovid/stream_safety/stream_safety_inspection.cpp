@@ -5,6 +5,7 @@
 
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
+#include "zezav_ivoridovid/signatures/signature_inspection.hpp"
 #include "zezav_ivoridovid/stream_safety/raw_stream_measurement.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_filters.hpp"
 
@@ -146,12 +147,14 @@ Result<StreamSafetySummary, PdfError> inspect(const pdf_reader::Document& docume
     for (const pdf_reader::ObjectId reader_id : document.object_ids()) {
         const auto object = document.object(reader_id);
         if (!object) continue;
-        // Signature dictionaries (/Type /Sig) are examined here once their rules exist.
         if (const pdf_reader::Stream* stream = object->as_stream()) {
             if (auto error = walk.inspect_model_stream(to_pdf_object_id(reader_id), *stream)) return std::move(*error);
         }
     }
     walk.inspect_raw_only_streams();
+    auto signatures = signatures::inspect(document, limits, input);
+    if (!signatures) return std::move(signatures).error();
+    summary.signatures = std::move(signatures).value();
     summary.xref_stream_loaded = document.xref_from_stream();
     copy_syntax_flags(syntax, summary);
     return summary;

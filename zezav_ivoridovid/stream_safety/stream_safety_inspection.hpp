@@ -11,8 +11,8 @@
 namespace zezav_ivoridovid::stream_safety {
 
 // Measures every stream of the object model and every stream the raw scan found, and records
-// external data, forbidden filters, cross-reference streams and the raw-syntax flags. Nothing
-// is decoded. Fails only with the depth error of a resolution.
+// external data, forbidden filters, cross-reference streams, the signatures and the raw-syntax
+// flags. Nothing is decoded. Fails only with the depth error of a resolution.
 Result<StreamSafetySummary, PdfError> inspect(const pdf_reader::Document& document, const SafetyLimits& limits,
                                               std::string_view input, const SyntaxSummary& syntax);
 

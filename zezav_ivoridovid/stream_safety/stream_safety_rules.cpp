@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "zezav_ivoridovid/signatures/signature_rules.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -33,7 +35,7 @@ void validate_stream_safety(const RuleInputs& in, Failures& failures) {
                         external.size() == 1 ? std::optional<PdfObjectId>(external.front().id) : std::nullopt);
     failures.report_objects(rules::lzw, streams.lzw_filter_streams);
     failures.report_objects(rules::filter, streams.non_pdfa2_filter_streams);
-    // The signature rules (byte range, certificate, signer count) belong here.
+    validate_signatures(in, failures);
     const ContentExecutionSummary& content = in.inspections.content_execution;
     if (content.non_pdfa2_inline_filter) {
         failures.report(rules::inline_image_filter, *content.non_pdfa2_inline_filter +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "zezav_ivoridovid/report/failure.hpp"
+#include "zezav_ivoridovid/signatures/signature_findings.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -24,7 +25,7 @@ struct StreamSafetySummary {
     std::vector<PdfObjectId> xref_streams;               // streams whose /Type is XRef
     std::vector<PdfObjectId> length_mismatch_streams;
     std::vector<PdfObjectId> eol_violation_streams;
-    // Signature findings (byte range, certificate, signer count) are not gathered yet.
+    SignatureFindings signatures;
     bool xref_stream_loaded = false;  // the reader took the newest cross-reference data from a stream
     bool hex_string_odd_length = false;
     bool hex_string_invalid_character = false;

@@ -66,6 +66,7 @@ void validate_pdfua_structure_elements(const RuleInputs& in, Failures& failures)
 void validate_pdfua_structure_language(const RuleInputs& in, Failures& failures) {
     const StructureTreeSummary& structure = structure_of(in);
     if (structure.catalog_has_lang) return;
+    failures.aggregate(rules::outline_language, in.inspections.actions.outline_entries);
     const StructureElementFindings& elements = structure.element_findings;
     failures.aggregate(rules::actual_text_language, elements.actual_text_language);
     failures.aggregate(rules::alt_text_language, elements.alt_text_language);

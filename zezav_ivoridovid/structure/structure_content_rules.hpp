@@ -68,7 +68,10 @@ inline constexpr Rule heading_child_count{"PDFUA1-HEADING-CHILD-COUNT-001", Conf
 inline constexpr Rule heading_structure{"PDFUA1-HEADING-STRUCTURE-001", Conformance, pdfua1, m::heading_structure,
                                         "only when H1 to H6 are present as well"};
 
-// The language of alternate texts of structure elements.
+// The language of outline entries (from the outline walk of the action inspection) and of
+// alternate texts of structure elements.
+inline constexpr Rule outline_language{"PDFUA1-OUTLINE-LANGUAGE-001", Conformance, pdfua1,
+                                       "{label} is an outline entry", without_catalog_lang};
 inline constexpr Rule actual_text_language{"PDFUA1-ACTUAL-TEXT-LANGUAGE-001", Conformance, pdfua1,
                                            m::actual_text_language, without_catalog_lang};
 inline constexpr Rule alt_text_language{"PDFUA1-ALT-TEXT-LANGUAGE-001", Conformance, pdfua1, m::alt_text_language,
@@ -83,7 +86,7 @@ inline constexpr const Rule* table[] = {
     &cell_intersection, &headers_scope, &headers_undefined, &form_children, &toci_parent, &li_parent,
     &lbody_parent, &toc_kids, &toc_caption, &l_caption, &l_kids, &li_kids, &figure_alternative_text,
     &formula_alternative_text, &note_id, &note_id_unique, &heading_nesting, &heading_child_count,
-    &heading_structure, &actual_text_language, &alt_text_language, &e_text_language,
+    &heading_structure, &outline_language, &actual_text_language, &alt_text_language, &e_text_language,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace structure_content_rules
@@ -94,7 +97,8 @@ void validate_pdfua_metadata_language(const RuleInputs& inputs, Failures& failur
 // PDF/UA-1, in the last group: the table rules, then those on forms, lists, tables of contents,
 // figures, formulas, notes and headings.
 void validate_pdfua_structure_elements(const RuleInputs& inputs, Failures& failures);
-// PDF/UA-1, in the last group after the language tags: alternate texts without a language.
+// PDF/UA-1, in the last group after the language tags: outline entries and alternate texts
+// without a language.
 void validate_pdfua_structure_language(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

@@ -21,6 +21,7 @@
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
+#include "zezav_ivoridovid/xobject/xobject_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -51,7 +52,8 @@ constexpr RuleStep steps_after_encryption[] = {
     {validate_level_a_language},
     {validate_output_intents},
     // Still to come, one group each, in this order: the ICC-based, DeviceN and Separation rules;
-    // device colour spaces against the output intent; XObjects.
+    // device colour spaces against the output intent.
+    {validate_xobjects},
     // The graphics group: validate_graphics joins the content rules here.
     {validate_content_operations},
     {validate_annotations},

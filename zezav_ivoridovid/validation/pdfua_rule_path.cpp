@@ -14,6 +14,7 @@
 #include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
 #include "zezav_ivoridovid/validation/run_rule_steps.hpp"
+#include "zezav_ivoridovid/xobject/xobject_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -42,11 +43,11 @@ constexpr RuleStep steps[] = {
     // media clips; fonts.
     {validate_pdfua_structure_tree, false},
     {validate_pdfua_structure_elements, false},
-    // The outline language rule joins these once outlines are inspected.
+    // Artifacts and tagging of content, language tags; then the language of outline entries,
+    // alternate texts, Span marked content and text, annotations and form fields.
+    {validate_pdfua_content_tagging, false},
     {validate_pdfua_structure_language, false},
-    // Artifacts, tagging of content and the content's language.
-    {validate_pdfua_content, false},
-    // Among the language rules, after the text language rule.
+    {validate_pdfua_content_language, false},
     {validate_pdfua_annotation_language, false},
     {validate_pdfua_form_field_language, false},
     // Optional content and file specifications.
@@ -54,6 +55,7 @@ constexpr RuleStep steps[] = {
     // Dynamic XFA and the widget rules; annotations, links and page tabs; media clips.
     {validate_pdfua_forms, false},
     {validate_pdfua_annotations, false},
+    {validate_pdfua_form_reference, false},
     {validate_media_clips, false},
     {validate_pdfua_fonts, false},
 };

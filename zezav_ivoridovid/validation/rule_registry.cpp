@@ -16,11 +16,13 @@
 #include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 #include "zezav_ivoridovid/object_limits/object_limits_rules.hpp"
 #include "zezav_ivoridovid/report/reported_rule_id.hpp"
+#include "zezav_ivoridovid/signatures/signature_rules.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
 #include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 #include "zezav_ivoridovid/unicode_names/unicode_name_rules.hpp"
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 #include "zezav_ivoridovid/validation/document_level_rules.hpp"
+#include "zezav_ivoridovid/xobject/xobject_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -38,12 +40,14 @@ constexpr RuleArea areas[] = {
     unicode_name_rules::area,
     object_limits_rules::area,
     stream_safety_rules::area,
+    signature_rules::area,
     font_embedding_rules::area,
     annotation_rules::area,
     action_rules::area,
     form_rules::area,
     document_feature_rules::area,
     content_rules::area,
+    xobject_rules::area,
 };
 
 // The file of a table relative to the checkout, however the compiler was handed the path

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Snippet{"taggedText", Context::Page, "/P << /MCID 0 /Lang (en) >> BDC BT /F1 1 Tf (x) Tj ET EMC",
                 {"run: font object 10 0 (x) mcid 0 owner 3"}, {"untagged:", "nolang:"}},
         Snippet{"namedProperties", Context::Page, "/P /Pr0 BDC BT /F1 1 Tf (x) Tj ET EMC", {"mcid 5"}, {"untagged:"}},
-        Snippet{"artifactText", Context::Page, "/Artifact BMC BT /F1 1 Tf (x) Tj ET EMC", {}, {"untagged:"}},
+        // Page numbers and running headers are artifacts: they need no language.
+        Snippet{"artifactText", Context::Page, "/Artifact BMC BT /F1 1 Tf (x) Tj ET EMC", {}, {"untagged:", "nolang:"}},
         Snippet{"emcClosesTagging", Context::Page, "/Artifact BMC EMC BT /F1 1 Tf (x) Tj ET", {"untagged:"}, {}},
         Snippet{"extraEmcHarmless", Context::Page, "EMC EMC /Artifact BMC EMC EMC 0 0 m f", {"untagged: page 1 contains path"}, {}},
         Snippet{"artifactInTagged", Context::Page, "/P << /MCID 0 >> BDC /Artifact BMC EMC EMC",

@@ -97,7 +97,10 @@ Result<ContentExecutionSummary, PdfError> ContentDocument::execute() const {
     const auto* document = std::get_if<pdf_reader::Document>(&loaded);
     if (document == nullptr) return PdfError{PdfError::Parse{std::get<pdf_reader::LoadError>(loaded).message}};
     std::vector<PageEntry> pages;
-    for (std::uint32_t number : pages_) pages.push_back(PageEntry{PdfObjectId{number, 0}});
+    // Filled in place: GCC 12 warns falsely that moving a PageEntry reads an uninitialised
+    // Dictionary alternative.
+    pages.reserve(pages_.size());
+    for (std::uint32_t number : pages_) pages.emplace_back().source = PdfObjectId{number, 0};
     return execute_content(*document, pages, marks_, limits_);
 }
 

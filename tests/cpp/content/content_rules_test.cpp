@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"PDFA1A-LANG-001: page 1 marked-content property list /Lang is not an RFC 1766 language identifier"}},
         RuleCase{"levelALanguageOtherGrammar", validate_level_a_language, nesting_and_lang, PdfA2a, {}},
         RuleCase{"levelALanguageNotLevelB", validate_level_a_language, nesting_and_lang, PdfA1b, {}},
-        RuleCase{"pdfuaWithoutCatalogLang", validate_pdfua_content, tagging, PdfUa1,
-                 {ua_common[0], ua_common[1], ua_common[2], ua_common[3],
-                  "PDFUA1-SPAN-ALT-TEXT-LANGUAGE-001: page 1 Span marked content /Alt has no local, inherited, or catalog /Lang",
-                  "PDFUA1-TEXT-LANGUAGE-001: page 1 text has no local, inherited, or catalog /Lang"}},
-        RuleCase{"pdfuaWithCatalogLang", validate_pdfua_content, tagging_with_catalog_lang, PdfUa1,
+        RuleCase{"pdfuaTagging", validate_pdfua_content_tagging, tagging_with_catalog_lang, PdfUa1,
                  {ua_common[0], ua_common[1], ua_common[2], ua_common[3]}},
-        RuleCase{"pdfuaRulesNotOnPdfa", validate_pdfua_content, tagging, PdfA2a, {}}),
+        RuleCase{"pdfuaLanguageWithoutCatalogLang", validate_pdfua_content_language, tagging, PdfUa1,
+                 {"PDFUA1-SPAN-ALT-TEXT-LANGUAGE-001: page 1 Span marked content /Alt has no local, inherited, or catalog /Lang",
+                  "PDFUA1-TEXT-LANGUAGE-001: page 1 text has no local, inherited, or catalog /Lang"}},
+        RuleCase{"pdfuaLanguageWithCatalogLang", validate_pdfua_content_language, tagging_with_catalog_lang, PdfUa1, {}},
+        RuleCase{"pdfuaRulesNotOnPdfa", validate_pdfua_content_tagging, tagging, PdfA2a, {}}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -232,6 +232,19 @@ TEST(StructureContentRules, LanguageOfAlternateTexts) {
     });
 }
 
+TEST(StructureContentRules, OutlineEntriesNeedTheCatalogLanguage) {
+    RuleRun run{.profile = ValidationProfile::PdfUa1};
+    run.inspections.actions.outline_entries = {{"outline item is an outline entry", PdfObjectId{8, 0}},
+                                               {"outline item sibling is an outline entry", PdfObjectId{9, 0}}};
+    const auto failures = run(validate_pdfua_structure_language);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].rule_id, "PDFUA1-OUTLINE-LANGUAGE-001");
+    EXPECT_EQ(failures[0].message, "outline item is an outline entry");
+    EXPECT_FALSE(failures[0].object_id);  // the entries disagree on the object
+    run.inspections.document_features.structure_tree.catalog_has_lang = true;
+    EXPECT_TRUE(run(validate_pdfua_structure_language).empty());
+}
+
 const std::string table_kids = "a Table structure element contains a child other than TR, THead, TBody, TFoot, or Caption";
 const std::string row_widths = "a Table structure element has rows spanning different numbers of columns";
 const std::string no_headers = "a TD has no /Headers attribute and its headers cannot be determined algorithmically";
