@@ -9,19 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/cpp/support/type1_font_builder.hpp"
+
 namespace zezav_ivoridovid::testing {
 
 // A Type 2 charstring operand: one byte, two bytes, or 28 and a 16-bit integer.
 inline std::string cff_operand(int value) {
-    if (value >= -107 && value <= 107) return std::string(1, static_cast<char>(value + 139));
-    if (value >= 108 && value <= 1131) {
-        const int v = value - 108;
-        return {static_cast<char>(247 + v / 256), static_cast<char>(v % 256)};
-    }
-    if (value <= -108 && value >= -1131) {
-        const int v = -value - 108;
-        return {static_cast<char>(251 + v / 256), static_cast<char>(v % 256)};
-    }
+    if (auto number = short_charstring_number(value)) return *number;
     return {static_cast<char>(28), static_cast<char>(value >> 8 & 0xFF), static_cast<char>(value & 0xFF)};
 }
 

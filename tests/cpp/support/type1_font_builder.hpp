@@ -5,6 +5,7 @@
 // segmented (PFB) form of the same program.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,17 +24,23 @@ inline std::string type1_encrypt(const std::string& plain, std::uint16_t key, st
     return cipher;
 }
 
-// A Type 1 charstring number: one byte, two bytes, or 255 and a 32-bit integer.
-inline std::string type1_number(int value) {
+// The one- and two-byte number forms Type 1 and Type 2 charstrings share; nothing beyond them.
+inline std::optional<std::string> short_charstring_number(int value) {
     if (value >= -107 && value <= 107) return std::string(1, static_cast<char>(value + 139));
     if (value >= 108 && value <= 1131) {
         const int v = value - 108;
-        return {static_cast<char>(247 + v / 256), static_cast<char>(v % 256)};
+        return std::string{static_cast<char>(247 + v / 256), static_cast<char>(v % 256)};
     }
     if (value <= -108 && value >= -1131) {
         const int v = -value - 108;
-        return {static_cast<char>(251 + v / 256), static_cast<char>(v % 256)};
+        return std::string{static_cast<char>(251 + v / 256), static_cast<char>(v % 256)};
     }
+    return std::nullopt;
+}
+
+// A Type 1 charstring number: one byte, two bytes, or 255 and a 32-bit integer.
+inline std::string type1_number(int value) {
+    if (auto number = short_charstring_number(value)) return *number;
     const auto bits = static_cast<std::uint32_t>(value);
     return {static_cast<char>(255), static_cast<char>(bits >> 24), static_cast<char>(bits >> 16),
             static_cast<char>(bits >> 8), static_cast<char>(bits)};
