@@ -38,7 +38,7 @@ def font_failures(profile, make_font, **options):
             for f in report.failures if any(k in f.rule_id for k in FONT_RULES)]
 
 
-def truetype_font(program=TRUETYPE, widths=b"[600 600]"):
+def truetype_font(program=TRUETYPE, widths=b"[684.082 686.035]"):
     def make(b):
         file = b.add_stream(b"<< >>", program, compress=True)
         descriptor = b.add(b"<< /Type /FontDescriptor /FontName /ABCDEF+Sans /Flags 32 /FontBBox [0 0 1000 1000] "
@@ -92,8 +92,13 @@ NOT_EMBEDDED = ("PDFA1B-FONT-EMBEDDING-001", "font program is not embedded for F
     (P.PDF_A_1B, type0_font(b"/UniJIS-UTF16-H"), []),
     (P.PDF_A_1B, type0_font(b"/Custom-H"),
      [("PDFA1B-CMAP-EMBEDDING-001", "FONT uses a non-Identity CMap that is not embedded")]),
+    # The bytes "AB" show CID 16706, beyond the program's three glyphs.
     (P.PDF_UA_1, type0_font(cid_font=b""),
-     [("PDFUA1-CIDTOGIDMAP-001", "FONT has a used Type 2 CIDFont descendant without a valid /CIDToGIDMap")]),
+     [("PDFUA1-CIDTOGIDMAP-001", "FONT has a used Type 2 CIDFont descendant without a valid /CIDToGIDMap"),
+      ("PDFUA1-FONT-GLYPH-PRESENCE-001", "FONT has no embedded CIDFontType2 glyph for rendered CID 16706")]),
+    (P.PDF_UA_1, truetype_font(widths=b"[684 690]"),
+     [("PDFUA1-FONT-GLYPH-WIDTH-001",
+       "FONT has rendered byte 66 width 686.035 in its embedded TrueType program but 690.000 in /Widths")]),
 ])
 def test_font_rules(profile, make_font, expected):
     assert font_failures(profile, make_font) == expected

@@ -1,6 +1,8 @@
 #include "zezav_ivoridovid/font_embedding/cmap_decoder.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "zezav_ivoridovid/font_embedding/code_range_index.hpp"
 
@@ -36,6 +38,30 @@ struct CmapDecoder::Indexes {
 CmapDecoder CmapDecoder::identity() { return CmapDecoder(); }
 
 CmapDecoder::CmapDecoder(const ParsedCmap& cmap) : indexes_(std::make_shared<const Indexes>(cmap.sections)) {}
+
+std::optional<std::vector<std::string>> CmapDecoder::codes(std::string_view bytes) const {
+    std::vector<std::string> codes;
+    std::size_t position = 0;
+    while (position < bytes.size()) {
+        std::size_t length = 0;
+        if (!indexes_) {
+            length = std::min<std::size_t>(2, bytes.size() - position);
+        } else {
+            std::uint32_t code = 0;
+            for (std::uint8_t size = 1; size <= 4 && position + size <= bytes.size(); ++size) {
+                code = code << 8 | static_cast<unsigned char>(bytes[position + size - 1]);
+                if (indexes_->has_length[size - 1] && indexes_->codespace.covers(size, code)) {
+                    length = size;
+                    break;
+                }
+            }
+            if (length == 0) return std::nullopt;
+        }
+        codes.emplace_back(bytes.substr(position, length));
+        position += length;
+    }
+    return codes;
+}
 
 std::optional<std::vector<std::uint32_t>> CmapDecoder::decode(std::string_view bytes) const {
     std::vector<std::uint32_t> cids;

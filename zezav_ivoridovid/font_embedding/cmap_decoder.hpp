@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // The CIDs of the bytes; nothing when some code lies outside every codespace range or has
     // no mapping. With the identity decoder an odd last byte is a CID of its own value.
     std::optional<std::vector<std::uint32_t>> decode(std::string_view bytes) const;
+
+    // The bytes split into codes by the codespace ranges (two bytes each for identity, an odd
+    // last byte alone); nothing when some code lies outside every codespace range.
+    std::optional<std::vector<std::string>> codes(std::string_view bytes) const;
 
 private:
     CmapDecoder() = default;

@@ -3,38 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
+
+#include "zezav_ivoridovid/font_programs/postscript_tokens.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
-bool is_cmap_whitespace(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
+bool is_cmap_whitespace(char c) { return is_postscript_whitespace(c); }
 
-// The whitespace-separated tokens of a program, comments left out, one at a time: programs of
-// millions of tokens are read without holding them all.
-class CmapTokenizer {
-public:
-    explicit CmapTokenizer(std::string_view program) : program_(program) {}
-
-    std::optional<std::string_view> next() {
-        while (position_ < program_.size()) {
-            if (is_cmap_whitespace(program_[position_])) {
-                ++position_;
-            } else if (program_[position_] == '%') {
-                while (position_ < program_.size() && program_[position_] != '\n' && program_[position_] != '\r')
-                    ++position_;
-            } else {
-                const std::size_t start = position_;
-                while (position_ < program_.size() && !is_cmap_whitespace(program_[position_])) ++position_;
-                return program_.substr(start, position_ - start);
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::string_view program_;
-    std::size_t position_ = 0;
-};
+using CmapTokenizer = PostScriptTokenizer;
 
 // A decimal integer with an optional sign, the whole token.
 std::optional<std::int64_t> parse_cmap_integer(std::string_view token) {
@@ -58,21 +36,17 @@ struct CmapCode {
     std::uint32_t value;
 };
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // A hexadecimal string token of 1 to 4 bytes.
 std::optional<CmapCode> parse_cmap_code(std::string_view token) {
     if (token.size() < 4 || token.front() != '<' || token.back() != '>') return std::nullopt;
-    const std::string_view digits = token.substr(1, token.size() - 2);
-    if (digits.size() % 2 != 0 || digits.size() > 8) return std::nullopt;
+    // Whitespace inside a hexadecimal string is ignored.
+    std::string digits;
+    for (const char c : token.substr(1, token.size() - 2))
+        if (!is_cmap_whitespace(c)) digits.push_back(c);
+    if (digits.empty() || digits.size() % 2 != 0 || digits.size() > 8) return std::nullopt;
     std::uint32_t value = 0;
     for (const char c : digits) {
-        const int digit = hex_digit(c);
+        const int digit = hex_digit_value(c);
         if (digit < 0) return std::nullopt;
         value = value << 4 | static_cast<std::uint32_t>(digit);
     }

@@ -30,7 +30,8 @@ struct CmapSections {
     }
 };
 
-// The sections a CMap program itself writes, without its usecmap base. Each section keyword
+// The sections a CMap program itself writes, without its usecmap base. Tokens end at whitespace
+// and at PostScript delimiters, so "<41><0041>" is two codes. Each section keyword
 // follows its entry count; a count beyond the entries present is cut at the section's end
 // keyword or at the end of the program, and an entry whose tokens do not read as codes and a
 // CID is passed over. Text from "%" to the end of a line is a comment.

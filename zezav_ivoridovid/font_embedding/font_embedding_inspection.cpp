@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/font_embedding/cid_font_passes.hpp"
 #include "zezav_ivoridovid/font_embedding/font_recording.hpp"
 #include "zezav_ivoridovid/font_embedding/rendered_cid_passes.hpp"
+#include "zezav_ivoridovid/font_embedding/simple_font_passes.hpp"
+#include "zezav_ivoridovid/font_embedding/unicode_passes.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
@@ -39,8 +42,17 @@ Result<FontEmbeddingSummary, PdfError> inspect(const pdf_reader::Document& docum
                            use.shown_bytes, use.runs};
         if (auto error = record_font(scanner, std::move(facts))) return std::move(*error);
     }
-    if (auto error = inspect_cmap_streams(scanner)) return std::move(*error);
-    if (auto error = inspect_rendered_cid_subset_sets(scanner)) return std::move(*error);
+    using Pass = std::optional<PdfError> (*)(Scanner&);
+    constexpr Pass glyph_passes[] = {inspect_cmap_streams, inspect_notdef_glyphs, inspect_rendered_simple_font_glyphs,
+                                     inspect_rendered_cid_font_glyphs};
+    for (const Pass pass : glyph_passes)
+        if (auto error = pass(scanner)) return std::move(*error);
+    sort_font_findings(scanner);
+    constexpr Pass later_passes[] = {inspect_rendered_unicode_mappings,     inspect_unicode_values,
+                                     inspect_unicode_pua_actual_text,       inspect_rendered_type1_subset_charsets,
+                                     inspect_rendered_cid_subset_sets,      inspect_cid_subset_sets_pdfua1};
+    for (const Pass pass : later_passes)
+        if (auto error = pass(scanner)) return std::move(*error);
     for (const auto& [key, font] : scanner.fonts) {
         if (font.rendered && !font.embedded && font.subtype != "Type0" && font.subtype != "Type3")
             scanner.summary.not_embedded.push_back({font.label, font.object_id});

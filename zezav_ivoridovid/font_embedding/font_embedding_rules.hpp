@@ -60,11 +60,78 @@ inline constexpr Rule cmap_reference_pdfua1{
     "{font} references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"};
 inline constexpr Rule cmap_max_cid{"PDFA1B-CMAP-MAX-CID-001", Conformance, pdfa,
                                    "embedded CMap stream {} {} contains a CID greater than 65,535"};
-inline constexpr Rule type1_subset_charset{"PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa1,
-                                           "{font} is a Type1 subset without a descriptor /CharSet string"};
+inline constexpr Rule type1_subset_charset{
+    "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa, "{font} is a Type1 subset without a descriptor /CharSet string",
+    "PDF/A-1 only requires the /CharSet; a present one must name the rendered glyphs and every glyph of the program"};
 inline constexpr Rule cid_subset_cidset{
     "PDFA1B-CID-SUBSET-CIDSET-001", Conformance, pdfa, "{font} has a rendered CID absent from its descriptor /CIDSet",
     "PDF/A-1 reports a second failure for a CIDFont subset without a descriptor /CIDSet stream"};
+inline constexpr Rule type1_charset_pdfua1{
+    "PDFUA1-FONT-TYPE1-CHARSET-001", Conformance, pdfua1,
+    "{font} has a descriptor /CharSet that omits a glyph from its embedded Type1 program"};
+inline constexpr Rule cid_subset_cidset_pdfua1{"PDFUA1-CID-SUBSET-CIDSET-001", Conformance, pdfua1,
+                                               "{font} does not identify every CID present in its embedded font program"};
+inline constexpr Rule truetype_nonsymbolic_encoding_pdfa1{
+    "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfa1,
+    "{font} is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding",
+    "any /Differences fails; a second failure for an embedded program's cmap subtables"};
+inline constexpr Rule truetype_nonsymbolic_encoding{
+    "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfa2_3,
+    "{font} is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding",
+    "/Differences of Adobe or Symbol glyph names over a Microsoft Unicode cmap pass"};
+inline constexpr Rule truetype_nonsymbolic_encoding_pdfua1{
+    "PDFUA1-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfua1,
+    "{font} is non-symbolic but does not define a correct MacRomanEncoding or WinAnsiEncoding mapping to the Adobe "
+    "Glyph List and Microsoft Unicode cmap"};
+inline constexpr Rule truetype_nonsymbolic_cmap{
+    "PDFA1B-TRUETYPE-NONSYMBOLIC-CMAP-001", Conformance, pdfa2_3,
+    "{font} is non-symbolic but its embedded TrueType program has {} cmap subtables{}"};
+inline constexpr Rule truetype_nonsymbolic_cmap_pdfua1{
+    "PDFUA1-TRUETYPE-NONSYMBOLIC-CMAP-001", Conformance, pdfua1,
+    "{font} is non-symbolic but its embedded TrueType program has {} cmap subtables{}"};
+inline constexpr Rule truetype_symbolic_encoding{"PDFA1B-TRUETYPE-SYMBOLIC-ENCODING-001", Conformance, pdfa,
+                                                 "{font} is symbolic but specifies an /Encoding"};
+inline constexpr Rule truetype_symbolic_encoding_pdfua1{"PDFUA1-TRUETYPE-SYMBOLIC-ENCODING-001", Conformance,
+                                                        pdfua1, "{font} is symbolic but specifies an /Encoding"};
+inline constexpr Rule truetype_symbolic_cmap{
+    "PDFA1B-TRUETYPE-SYMBOLIC-CMAP-001", Conformance, pdfa,
+    "{font} is symbolic but its embedded TrueType program contains {} cmap subtables and no Microsoft Symbol cmap"};
+inline constexpr Rule truetype_symbolic_cmap_pdfua1{
+    "PDFUA1-TRUETYPE-SYMBOLIC-CMAP-001", Conformance, pdfua1,
+    "{font} is symbolic but its embedded TrueType program contains {} cmap subtables and no Microsoft Symbol cmap"};
+inline constexpr Rule truetype_glyph_presence{"PDFA1B-TRUETYPE-GLYPH-PRESENCE-001", Conformance, pdfa,
+                                              "{font} has no embedded TrueType glyph for rendered byte {}",
+                                              "CIDFontType2 and CIDFontType0C glyphs too"};
+inline constexpr Rule type1_glyph_presence{"PDFA1B-TYPE1-GLYPH-PRESENCE-001", Conformance, pdfa,
+                                           "{font} has no embedded Type1 glyph for rendered byte {}",
+                                           "Type1C glyphs and Type3 glyph procedures too"};
+inline constexpr Rule glyph_presence_pdfua1{"PDFUA1-FONT-GLYPH-PRESENCE-001", Conformance, pdfua1,
+                                            "{font} has no embedded {} glyph for rendered {} {}"};
+inline constexpr Rule glyph_width{"PDFA1B-TRUETYPE-GLYPH-WIDTH-001", Conformance, pdfa,
+                                  "{font} has rendered byte {} width {} in its embedded {} program but {} in /Widths",
+                                  "every kind of font program; more than 1 unit apart"};
+inline constexpr Rule glyph_width_pdfua1{
+    "PDFUA1-FONT-GLYPH-WIDTH-001", Conformance, pdfua1,
+    "{font} has rendered byte {} width {} in its embedded {} program but {} in /Widths",
+    "every kind of font program; more than 1 unit apart"};
+inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level,
+                                      "{font} does not define a ToUnicode CMap for rendered text",
+                                      "PDF/A-2 and PDF/A-3 accept Type1 glyph names that map through the glyph list"};
+inline constexpr Rule unicode_mapping_pdfua1{"PDFUA1-FONT-UNICODE-MAPPING-001", Conformance, pdfua1,
+                                             "{font} does not define a ToUnicode CMap for rendered text"};
+inline constexpr Rule unicode_value{"PDFA1B-UNICODE-VALUE-001", Conformance, pdfa2_3_unicode,
+                                    "{font} has a ToUnicode CMap value of U+0000, U+FEFF, or U+FFFE",
+                                    "rendered fonts"};
+inline constexpr Rule unicode_value_pdfua1{"PDFUA1-FONT-UNICODE-VALUE-001", Conformance, pdfua1,
+                                           "{font} has a ToUnicode CMap value of U+0000, U+FEFF, or U+FFFE"};
+inline constexpr Rule unicode_private_use{
+    "PDFA1A-UNICODE-PUA-ACTUALTEXT-001", Conformance, pdfa2a_3a,
+    "{font} maps rendered text to the Unicode Private Use Area without enclosing /ActualText"};
+inline constexpr Rule notdef{"PDFA1B-NOTDEF-GLYPH-001", Conformance, pdfa2_3,
+                             "{font} references the .notdef glyph for a rendered byte"};
+inline constexpr Rule notdef_pdfua1{"PDFUA1-NOTDEF-GLYPH-001", Conformance, pdfua1,
+                                    "{font} references the .notdef glyph from a PDF/UA-1 text showing operator",
+                                    "invisible text too"};
 inline constexpr Rule font_embedding{"PDFA1B-FONT-EMBEDDING-001", Conformance, pdfa,
                                      "font program is not embedded for {fonts}"};
 inline constexpr Rule font_embedding_pdfua1{"PDFUA1-FONT-EMBEDDING-001", Conformance, pdfua1, "{font}",
@@ -95,6 +162,29 @@ inline constexpr const Rule* table[] = {
     &cmap_max_cid,
     &type1_subset_charset,
     &cid_subset_cidset,
+    &type1_charset_pdfua1,
+    &cid_subset_cidset_pdfua1,
+    &truetype_nonsymbolic_encoding_pdfa1,
+    &truetype_nonsymbolic_encoding,
+    &truetype_nonsymbolic_encoding_pdfua1,
+    &truetype_nonsymbolic_cmap,
+    &truetype_nonsymbolic_cmap_pdfua1,
+    &truetype_symbolic_encoding,
+    &truetype_symbolic_encoding_pdfua1,
+    &truetype_symbolic_cmap,
+    &truetype_symbolic_cmap_pdfua1,
+    &truetype_glyph_presence,
+    &type1_glyph_presence,
+    &glyph_presence_pdfua1,
+    &glyph_width,
+    &glyph_width_pdfua1,
+    &unicode_mapping,
+    &unicode_mapping_pdfua1,
+    &unicode_value,
+    &unicode_value_pdfua1,
+    &unicode_private_use,
+    &notdef,
+    &notdef_pdfua1,
     &font_embedding,
     &font_embedding_pdfua1,
 };
@@ -103,6 +193,8 @@ inline constexpr RuleArea area{__FILE__, table};
 
 // The font dictionary, CMap and CID-font rules of the PDF/A path.
 void validate_font_dictionaries(const RuleInputs& inputs, Failures& failures);
+// The Unicode mapping, Unicode value, Private Use Area and .notdef rules of the PDF/A path.
+void validate_font_unicode(const RuleInputs& inputs, Failures& failures);
 // The last font rule of the PDF/A path: fonts whose program is not embedded.
 void validate_font_embedding(const RuleInputs& inputs, Failures& failures);
 // The font rules of PDF/UA-1.

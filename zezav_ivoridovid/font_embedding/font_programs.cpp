@@ -1,23 +1,13 @@
 #include "zezav_ivoridovid/font_embedding/font_programs.hpp"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <utility>
 
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
 
-struct FontPrograms::Engine {
-    FT_Library library = nullptr;
-    ~Engine() {
-        if (library) FT_Done_FreeType(library);
-    }
-};
-
 FontPrograms::FontPrograms(const pdf_reader::Document& document, const SafetyLimits& limits)
-    : document_(document), limits_(limits), engine_(std::make_unique<Engine>()) {}
+    : document_(document), limits_(limits) {}
 
 FontPrograms::~FontPrograms() = default;
 
@@ -55,19 +45,7 @@ Result<std::string, PdfError> FontPrograms::decode_font_stream(const pdf_reader:
     return data;
 }
 
-bool FontPrograms::parses_as_face(std::string_view data) {
-    if (data.empty()) return false;
-    if (!engine_->library && FT_Init_FreeType(&engine_->library) != 0) {
-        engine_->library = nullptr;
-        return false;
-    }
-    FT_Face face = nullptr;
-    const FT_Error error = FT_New_Memory_Face(engine_->library, reinterpret_cast<const FT_Byte*>(data.data()),
-                                              static_cast<FT_Long>(data.size()), 0, &face);
-    if (error != 0) return false;
-    FT_Done_Face(face);
-    return true;
-}
+bool FontPrograms::parses_as_face(std::string_view data) { return engine_.open(std::string(data)).has_value(); }
 
 Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, const pdf_reader::Stream& stream) {
     std::string data;

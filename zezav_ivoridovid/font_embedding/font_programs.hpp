@@ -7,6 +7,7 @@
 
 #include "pdf_reader/document/document.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/font_programs/font_face.hpp"
 #include "zezav_ivoridovid/report/limits.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
@@ -40,11 +41,13 @@ public:
     // True when the font engine opens the data as a face (TrueType, OpenType or bare CFF).
     bool parses_as_face(std::string_view data);
 
+    // The run's font engine, for the passes that read programs.
+    font_programs::FontEngine& engine() { return engine_; }
+
 private:
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
-    struct Engine;
-    std::unique_ptr<Engine> engine_;
+    font_programs::FontEngine engine_;
 };
 
 // A Type 1 program, either "%!PS-AdobeFont" (or "%!FontType1") text with an eexec portion or a

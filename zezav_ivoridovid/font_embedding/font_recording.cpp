@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <span>
 #include <utility>
 
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
+#include "zezav_ivoridovid/font_programs/type1_program.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
@@ -134,6 +136,51 @@ std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_read
     return inspect_program_subtype(scanner, font, object_id, label);
 }
 
+namespace {
+
+// The program's glyph names (.notdef aside) and the /CharSet names (likewise) must be the same set
+// (PDF/UA-1); every program glyph must be listed (PDF/A). A program whose names cannot be read
+// takes part in no comparison.
+std::optional<PdfError> inspect_type1_charset_program(Scanner& scanner, const pdf_reader::Dictionary& descriptor,
+                                                      const std::optional<PdfObjectId>& object_id,
+                                                      const std::string& label) {
+    auto charset = resolved_of_kind(scanner.document, descriptor, "CharSet", Kind::String, scanner.depth());
+    if (!charset) return std::move(charset).error();
+    std::set<std::string> listed = font_programs::type1_charset_names(charset.value()->as_string()->bytes);
+    std::optional<std::set<std::string>> program_names;
+    for (const std::string_view key : {"FontFile", "FontFile3"}) {
+        auto stream = resolved_of_kind(scanner.document, descriptor, key, Kind::Stream, scanner.depth());
+        if (!stream) return std::move(stream).error();
+        if (!stream.value()) continue;
+        const pdf_reader::Stream& program = *stream.value()->as_stream();
+        if (key == "FontFile3" && !program.dictionary().get("Subtype").is_name("Type1C")) continue;
+        auto valid = scanner.programs.valid_font_program(key, program);
+        if (!valid) return std::move(valid).error();
+        if (!valid.value()) continue;
+        auto data = scanner.programs.decode_font_stream(program);
+        if (!data) return std::move(data).error();
+        if (key == "FontFile") {
+            if (auto type1 = font_programs::read_type1_program(data.value())) program_names = std::move(type1->glyph_names);
+        } else if (const auto face = scanner.programs.engine().open(std::move(data).value())) {
+            std::set<std::string> names;
+            for (std::uint32_t glyph = 0; glyph < face->glyph_count(); ++glyph)
+                if (auto name = face->glyph_name(glyph)) names.insert(std::move(*name));
+            program_names = std::move(names);
+        }
+        break;
+    }
+    if (!program_names) return std::nullopt;
+    program_names->erase(".notdef");
+    listed.erase(".notdef");
+    const std::string message = "has a descriptor /CharSet that omits a glyph from its embedded Type1 program";
+    if (*program_names != listed) scanner.summary.type1_charset_program.push_back(font_failure(object_id, label, message));
+    if (!std::includes(listed.begin(), listed.end(), program_names->begin(), program_names->end()))
+        scanner.summary.type1_charset_omission.push_back(font_failure(object_id, label, message));
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<PdfError> inspect_type1_subset_font(Scanner& scanner, const pdf_reader::Dictionary& font,
                                                   const std::optional<PdfObjectId>& object_id,
                                                   const std::string& label) {
@@ -149,10 +196,12 @@ std::optional<PdfError> inspect_type1_subset_font(Scanner& scanner, const pdf_re
         if (!charset) return std::move(charset).error();
         has_charset = charset.value().has_value();
     }
-    if (!has_charset)
+    if (!has_charset) {
         scanner.summary.type1_subset_without_charset.push_back(
             font_failure(object_id, label, "is a Type1 subset without a descriptor /CharSet string"));
-    return std::nullopt;
+        return std::nullopt;
+    }
+    return inspect_type1_charset_program(scanner, *descriptor.value(), object_id, label);
 }
 
 std::optional<PdfError> record_font(Scanner& scanner, FontUseFacts use) {
@@ -185,6 +234,9 @@ std::optional<PdfError> record_font(Scanner& scanner, FontUseFacts use) {
         auto is_embedded = scanner.programs.font_is_embedded(font);
         if (!is_embedded) return std::move(is_embedded).error();
         embedded = is_embedded.value();
+    }
+    if (subtype == "TrueType") {
+        if (auto error = inspect_truetype_font(scanner, font, object_id, use.label, embedded)) return error;
     }
     scanner.fonts.emplace(use.key, FontUse{use.font, use.label, object_id, decode_utf8_lossy(subtype), use.shown_bytes,
                                            use.runs, use.rendered, embedded});

@@ -30,7 +30,12 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
                                                const std::optional<PdfObjectId>& object_id, const std::string& label,
                                                bool rendered);
 
-// A Type 1 subset needs a descriptor /CharSet string.
+// The encoding and cmap rules of a TrueType font, symbolic or not.
+std::optional<PdfError> inspect_truetype_font(Scanner& scanner, const pdf_reader::Dictionary& font,
+                                              const std::optional<PdfObjectId>& object_id, const std::string& label,
+                                              bool embedded);
+
+// A Type 1 subset needs a descriptor /CharSet string, naming exactly the glyphs of its program.
 std::optional<PdfError> inspect_type1_subset_font(Scanner& scanner, const pdf_reader::Dictionary& font,
                                                   const std::optional<PdfObjectId>& object_id,
                                                   const std::string& label);

@@ -24,19 +24,6 @@ Result<std::optional<CmapDecoder>, PdfError> stream_decoder(Scanner& scanner, co
     return std::optional<CmapDecoder>(CmapDecoder(parse_cmap_with_bases(program.value())));
 }
 
-// The CIDs of the font's shown bytes; nothing without a decoder or when decoding fails.
-Result<std::optional<std::vector<std::uint32_t>>, PdfError> cids_for_rendered_bytes(Scanner& scanner,
-                                                                                    const pdf_reader::Dictionary& font,
-                                                                                    const std::string& bytes) {
-    using Cids = std::optional<std::vector<std::uint32_t>>;
-    const pdf_reader::Object* encoding = font.find("Encoding");
-    if (!encoding) return Cids();
-    auto decoder = resolve_cmap_decoder(scanner, *encoding);
-    if (!decoder) return std::move(decoder).error();
-    if (!decoder.value()) return Cids();
-    return decoder.value()->decode(bytes);
-}
-
 // The /CIDSet stream of the subset CIDFont under a Type 0 font, when there is one.
 Result<std::optional<pdf_reader::Object>, PdfError> subset_cid_set(Scanner& scanner,
                                                                    const pdf_reader::Dictionary& type0) {
@@ -63,6 +50,18 @@ bool has_cid(std::string_view bits, std::uint32_t cid) {
 }
 
 }  // namespace
+
+Result<std::optional<std::vector<std::uint32_t>>, PdfError> cids_for_rendered_bytes(Scanner& scanner,
+                                                                                    const pdf_reader::Dictionary& font,
+                                                                                    std::string_view bytes) {
+    using Cids = std::optional<std::vector<std::uint32_t>>;
+    const pdf_reader::Object* encoding = font.find("Encoding");
+    if (!encoding) return Cids();
+    auto decoder = resolve_cmap_decoder(scanner, *encoding);
+    if (!decoder) return std::move(decoder).error();
+    if (!decoder.value()) return Cids();
+    return decoder.value()->decode(bytes);
+}
 
 Result<std::optional<CmapDecoder>, PdfError> resolve_cmap_decoder(Scanner& scanner,
                                                                   const pdf_reader::Object& encoding) {

@@ -73,7 +73,7 @@ constexpr RuleStep steps_after_encryption[] = {
     // The content's graphics-state nesting findings, then the font rules.
     {validate_graphics_state_nesting, false},
     {validate_font_dictionaries, false},
-    // The Unicode mapping, value, PUA and .notdef rules go here.
+    {validate_font_unicode, false},
     {validate_font_embedding, false},
 };
 

@@ -33,6 +33,18 @@ TEST(CmapProgram, ReadsEverySection) {
     EXPECT_EQ(entries(sections.notdef_chars), (Entries{{1, 0x7F, 0x7F, 0}}));
 }
 
+TEST(CmapProgram, TokensEndAtPostScriptDelimiters) {
+    // Valid PostScript without spaces between the strings; whitespace inside one is ignored.
+    const auto sections = cmap_program_sections(
+        "1 begincodespacerange<00><FF>endcodespacerange 1 begincidchar<41>5 endcidchar "
+        "1 begincidrange<4 2><44>7 endcidrange/WMode 1 def");
+    EXPECT_EQ(entries(sections.codespace_ranges), (Entries{{1, 0, 0xFF, 0}}));
+    EXPECT_EQ(entries(sections.cid_chars), (Entries{{1, 0x41, 0x41, 5}}));
+    EXPECT_EQ(entries(sections.cid_ranges), (Entries{{1, 0x42, 0x44, 7}}));
+    EXPECT_EQ(cmap_content_wmode("/WMode 1 def"), 1);
+    EXPECT_EQ(cmap_usecmap_name("/Identity-H usecmap"), "Identity-H");
+}
+
 // Each row: a program and the cid ranges it yields.
 struct RangeCase {
     std::string program;

@@ -38,6 +38,11 @@ public:
         uses_.push_back({number, std::move(bytes), render_mode});
         return *this;
     }
+    // Text shown inside marked content with /ActualText.
+    FontDocument& use_in_actual_text(std::uint32_t number, std::string bytes) {
+        uses_.push_back({number, std::move(bytes), 0, true});
+        return *this;
+    }
     FontDocument& limits(SafetyLimits limits) {
         limits_ = limits;
         return *this;
@@ -73,7 +78,7 @@ public:
                 existing = content.fonts.end() - 1;
             }
             if (use.render_mode != 3) existing->shown_bytes += use.bytes;
-            existing->runs.push_back({false, 0, use.bytes, std::nullopt, false});
+            existing->runs.push_back({false, 0, use.bytes, std::nullopt, use.actual_text});
         }
         return font_embedding::inspect(*document, content, limits_);
     }
@@ -87,6 +92,7 @@ private:
         std::uint32_t number;
         std::string bytes;
         std::int64_t render_mode;
+        bool actual_text = false;
     };
     std::map<std::uint32_t, std::variant<std::string, Stream>> objects_;
     std::vector<Use> uses_;

@@ -36,8 +36,27 @@ FontEmbeddingSummary full_summary() {
                        &s.cmap_reference,
                        &s.cmap_max_cid,
                        &s.type1_subset_without_charset,
+                       &s.type1_subset_rendered_charset,
+                       &s.type1_charset_program,
+                       &s.type1_charset_omission,
                        &s.cid_subset_rendered_cidset,
-                       &s.cid_subset_without_cidset})
+                       &s.cid_subset_program_cidset,
+                       &s.cid_subset_without_cidset,
+                       &s.truetype_nonsymbolic_encoding_pdfa1,
+                       &s.truetype_nonsymbolic_encoding,
+                       &s.truetype_nonsymbolic_encoding_pdfua1,
+                       &s.truetype_nonsymbolic_cmap,
+                       &s.truetype_symbolic_encoding,
+                       &s.truetype_symbolic_cmap,
+                       &s.unicode_mapping,
+                       &s.unicode_value,
+                       &s.unicode_value_pdfua1,
+                       &s.unicode_private_use,
+                       &s.notdef,
+                       &s.notdef_pdfua1,
+                       &s.truetype_glyph_presence,
+                       &s.type1_glyph_presence,
+                       &s.glyph_widths})
         *list = one;
     return s;
 }
@@ -54,7 +73,11 @@ TEST(FontEmbeddingRules, PdfA1) {
                    "PDFA1B-FONT-LASTCHAR-001", "PDFA1B-FONT-WIDTHS-001", "PDFA1B-FONT-FILE-SUBTYPE-001",
                    "PDFA1B-TYPE0-CID-SYSTEM-INFO-001", "PDFA1B-CIDTOGIDMAP-001", "PDFA1B-CMAP-WMODE-001",
                    "PDFA1B-CMAP-CID-RANGE-001", "PDFA1B-CMAP-MAX-CID-001", "PDFA1B-TYPE1-SUBSET-CHARSET-001",
-                   "PDFA1B-CID-SUBSET-CIDSET-001", "PDFA1B-CID-SUBSET-CIDSET-001", "PDFA1B-CMAP-EMBEDDING-001"}));
+                   "PDFA1B-TYPE1-SUBSET-CHARSET-001", "PDFA1B-CID-SUBSET-CIDSET-001",
+                   "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", "PDFA1B-TRUETYPE-SYMBOLIC-ENCODING-001",
+                   "PDFA1B-TRUETYPE-SYMBOLIC-CMAP-001", "PDFA1B-TRUETYPE-GLYPH-PRESENCE-001",
+                   "PDFA1B-TYPE1-GLYPH-PRESENCE-001", "PDFA1B-TRUETYPE-GLYPH-WIDTH-001", "PDFA1B-CID-SUBSET-CIDSET-001",
+                   "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", "PDFA1B-CMAP-EMBEDDING-001"}));
 }
 
 TEST(FontEmbeddingRules, PdfA2HasNoCharSetPresenceRuleAndOneCidSetFailure) {
@@ -63,13 +86,46 @@ TEST(FontEmbeddingRules, PdfA2HasNoCharSetPresenceRuleAndOneCidSetFailure) {
                    "PDFA1B-FONT-LASTCHAR-001", "PDFA1B-FONT-WIDTHS-001", "PDFA1B-FONT-FILE-SUBTYPE-001",
                    "PDFA1B-TYPE0-CID-SYSTEM-INFO-001", "PDFA1B-CIDTOGIDMAP-001", "PDFA1B-CMAP-EMBEDDING-001",
                    "PDFA1B-CMAP-WMODE-001", "PDFA1B-CMAP-CID-RANGE-001", "PDFA1B-CMAP-REFERENCE-001",
-                   "PDFA1B-CMAP-MAX-CID-001", "PDFA1B-CID-SUBSET-CIDSET-001"}));
+                   "PDFA1B-CMAP-MAX-CID-001", "PDFA1B-TYPE1-SUBSET-CHARSET-001", "PDFA1B-CID-SUBSET-CIDSET-001",
+                   "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", "PDFA1B-TRUETYPE-SYMBOLIC-ENCODING-001",
+                   "PDFA1B-TRUETYPE-SYMBOLIC-CMAP-001", "PDFA1B-TRUETYPE-GLYPH-PRESENCE-001",
+                   "PDFA1B-TYPE1-GLYPH-PRESENCE-001", "PDFA1B-TRUETYPE-GLYPH-WIDTH-001",
+                   "PDFA1B-TRUETYPE-NONSYMBOLIC-CMAP-001"}));
+}
+
+TEST(FontEmbeddingRules, UnicodeAndNotdefRulesByProfile) {
+    EXPECT_EQ(ids_under(PdfA1b, validate_font_unicode), Ids{});
+    EXPECT_EQ(ids_under(PdfA1a, validate_font_unicode), Ids{"PDFA1A-UNICODE-MAPPING-001"});
+    EXPECT_EQ(ids_under(PdfA2b, validate_font_unicode), Ids{"PDFA1B-NOTDEF-GLYPH-001"});
+    EXPECT_EQ(ids_under(PdfA2u, validate_font_unicode),
+              (Ids{"PDFA1A-UNICODE-MAPPING-001", "PDFA1B-UNICODE-VALUE-001", "PDFA1B-NOTDEF-GLYPH-001"}));
+    EXPECT_EQ(ids_under(PdfA3a, validate_font_unicode),
+              (Ids{"PDFA1A-UNICODE-MAPPING-001", "PDFA1B-UNICODE-VALUE-001", "PDFA1A-UNICODE-PUA-ACTUALTEXT-001",
+                   "PDFA1B-NOTDEF-GLYPH-001"}));
+    EXPECT_EQ(ids_under(PdfUa1, validate_font_unicode), Ids{});
+}
+
+TEST(FontEmbeddingRules, LaterProfilesTakeTheGlyphListExemptionsOutOfTheMappingRule) {
+    const auto mapping_ids = [](ValidationProfile profile) {
+        RuleRun run{.profile = profile};
+        run.inspections.font_embedding.unicode_mapping = {one[0], {"font object 6 0 finding", PdfObjectId{6, 0}}};
+        run.inspections.font_embedding.unicode_mapping_exemptions = one;
+        const auto failures = run(validate_font_unicode);
+        return failures.empty() ? std::string() : failures[0].message;
+    };
+    EXPECT_EQ(mapping_ids(PdfA1a), "font object 5 0 finding");
+    EXPECT_EQ(mapping_ids(PdfA2u), "font object 6 0 finding");
 }
 
 TEST(FontEmbeddingRules, PdfUa1) {
     EXPECT_EQ(ids_under(PdfUa1, validate_pdfua_fonts),
-              (Ids{"PDFUA1-TYPE0-CID-SYSTEM-INFO-001", "PDFUA1-FONT-EMBEDDING-001", "PDFUA1-CIDTOGIDMAP-001",
-                   "PDFUA1-CMAP-EMBEDDING-001", "PDFUA1-CMAP-WMODE-001", "PDFUA1-CMAP-REFERENCE-001"}));
+              (Ids{"PDFUA1-TYPE0-CID-SYSTEM-INFO-001", "PDFUA1-FONT-EMBEDDING-001", "PDFUA1-FONT-TYPE1-CHARSET-001",
+                   "PDFUA1-CID-SUBSET-CIDSET-001", "PDFUA1-FONT-GLYPH-PRESENCE-001", "PDFUA1-FONT-GLYPH-WIDTH-001",
+                   "PDFUA1-TRUETYPE-NONSYMBOLIC-CMAP-001", "PDFUA1-TRUETYPE-NONSYMBOLIC-ENCODING-001",
+                   "PDFUA1-TRUETYPE-SYMBOLIC-ENCODING-001", "PDFUA1-TRUETYPE-SYMBOLIC-CMAP-001",
+                   "PDFUA1-FONT-UNICODE-MAPPING-001", "PDFUA1-FONT-UNICODE-VALUE-001", "PDFUA1-NOTDEF-GLYPH-001",
+                   "PDFUA1-CIDTOGIDMAP-001", "PDFUA1-CMAP-EMBEDDING-001", "PDFUA1-CMAP-WMODE-001",
+                   "PDFUA1-CMAP-REFERENCE-001"}));
     EXPECT_EQ(ids_under(PdfUa1, validate_font_dictionaries), Ids{});
 }
 
