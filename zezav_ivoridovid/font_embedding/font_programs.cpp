@@ -15,9 +15,7 @@ namespace {
 
 enum class Decoded { Ok, TooLarge, Failed };
 
-Decoded decode(const pdf_reader::Document& document, const pdf_reader::Stream& stream, std::size_t cap,
-               std::string& out) {
-    pdf_reader::DecodeOutcome outcome = document.decode(stream, cap);
+Decoded decode(pdf_reader::DecodeOutcome outcome, std::string& out) {
     switch (outcome.status) {
         case pdf_reader::DecodeStatus::TooLarge:
             return Decoded::TooLarge;
@@ -32,9 +30,33 @@ Decoded decode(const pdf_reader::Document& document, const pdf_reader::Stream& s
 
 }  // namespace
 
+bool FontPrograms::keep(std::size_t bytes) const {
+    if (bytes > kept_bytes - kept_) return false;
+    kept_ += bytes;
+    return true;
+}
+
+pdf_reader::DecodeOutcome FontPrograms::decoded(const pdf_reader::Stream& stream) const {
+    if (const auto found = decoded_.find(&stream); found != decoded_.end()) return found->second;
+    pdf_reader::DecodeOutcome outcome = document_.decode(stream, limits_.max_decoded_stream_size);
+    if (keep(outcome.data.size())) decoded_.emplace(&stream, outcome);
+    return outcome;
+}
+
+const font_programs::Type1Program* FontPrograms::type1_program(const pdf_reader::Stream& stream) {
+    if (const auto found = type1_.find(&stream); found != type1_.end()) return found->second ? &*found->second : nullptr;
+    auto data = decode_font_stream(stream);
+    std::optional<font_programs::Type1Program> program;
+    if (data) program = font_programs::read_type1_program(data.value());
+    const std::size_t size = data ? data.value().size() : 0;
+    std::optional<font_programs::Type1Program>& slot =
+        keep(size) ? type1_.emplace(&stream, std::move(program)).first->second : (uncached_type1_ = std::move(program));
+    return slot ? &*slot : nullptr;
+}
+
 Result<std::string, PdfError> FontPrograms::decode_font_stream(const pdf_reader::Stream& stream) const {
     std::string data;
-    switch (decode(document_, stream, limits_.max_decoded_stream_size, data)) {
+    switch (decode(decoded(stream), data)) {
         case Decoded::TooLarge:
             return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
         case Decoded::Failed:
@@ -49,7 +71,7 @@ bool FontPrograms::parses_as_face(std::string_view data) { return engine_.open(s
 
 Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, const pdf_reader::Stream& stream) {
     std::string data;
-    switch (decode(document_, stream, limits_.max_decoded_stream_size, data)) {
+    switch (decode(decoded(stream), data)) {
         case Decoded::TooLarge:
             return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
         case Decoded::Failed:

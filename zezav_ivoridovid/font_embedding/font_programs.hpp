@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "pdf_reader/document/document.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
 #include "zezav_ivoridovid/font_programs/font_face.hpp"
+#include "zezav_ivoridovid/font_programs/type1_program.hpp"
 #include "zezav_ivoridovid/report/limits.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
@@ -41,13 +44,29 @@ public:
     // True when the font engine opens the data as a face (TrueType, OpenType or bare CFF).
     bool parses_as_face(std::string_view data);
 
+    // The stream's program read as Type 1 (nothing when it is not one or is too large to
+    // decode). The pointer stays valid until the next call.
+    const font_programs::Type1Program* type1_program(const pdf_reader::Stream& stream);
+
     // The run's font engine, for the passes that read programs.
     font_programs::FontEngine& engine() { return engine_; }
 
 private:
+    // Several passes read each program: decoded programs and Type 1 readings are kept while
+    // their decoded bytes stay within this budget in all, and read again past it.
+    static constexpr std::size_t kept_bytes = std::size_t{64} << 20;
+
+    pdf_reader::DecodeOutcome decoded(const pdf_reader::Stream& stream) const;
+    bool keep(std::size_t bytes) const;
+
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
     font_programs::FontEngine engine_;
+    // Streams are the document's cached objects, alive and at one address for the whole run.
+    mutable std::map<const pdf_reader::Stream*, pdf_reader::DecodeOutcome> decoded_;
+    std::map<const pdf_reader::Stream*, std::optional<font_programs::Type1Program>> type1_;
+    std::optional<font_programs::Type1Program> uncached_type1_;
+    mutable std::size_t kept_ = 0;
 };
 
 // A Type 1 program, either "%!PS-AdobeFont" (or "%!FontType1") text with an eexec portion or a

@@ -160,7 +160,7 @@ std::optional<PdfError> inspect_type1_charset_program(Scanner& scanner, const pd
         auto data = scanner.programs.decode_font_stream(program);
         if (!data) return std::move(data).error();
         if (key == "FontFile") {
-            if (auto type1 = font_programs::read_type1_program(data.value())) program_names = std::move(type1->glyph_names);
+            if (const auto* type1 = scanner.programs.type1_program(program)) program_names = type1->glyph_names;
         } else if (const auto face = scanner.programs.engine().open(std::move(data).value())) {
             std::set<std::string> names;
             for (std::uint32_t glyph = 0; glyph < face->glyph_count(); ++glyph)

@@ -159,7 +159,7 @@ std::optional<PdfError> type1_pass(Scanner& scanner, const FontUse& use, const S
     auto program = descriptor_program(scanner, font.descriptor, "FontFile");
     if (!program) return std::move(program).error();
     if (!program.value()) return std::nullopt;
-    const auto type1 = font_programs::read_type1_program(program.value()->data);
+    const font_programs::Type1Program* type1 = scanner.programs.type1_program(*program.value()->stream);
     if (!type1) return std::nullopt;
     for (const std::uint8_t code : distinct_codes(use.shown_bytes)) {
         const std::string name = type1_glyph_name(font, *type1, code);
@@ -323,8 +323,8 @@ std::optional<PdfError> inspect_rendered_type1_subset_charsets(Scanner& scanner)
         const std::set<std::string> names = font_programs::type1_charset_names(charset.value()->as_string()->bytes);
         auto program = descriptor_program(scanner, simple.descriptor, "FontFile");
         if (!program) return std::move(program).error();
-        std::optional<font_programs::Type1Program> type1;
-        if (program.value()) type1 = font_programs::read_type1_program(program.value()->data);
+        const font_programs::Type1Program* type1 =
+            program.value() ? scanner.programs.type1_program(*program.value()->stream) : nullptr;
         for (const std::uint8_t code : distinct_codes(use.shown_bytes)) {
             const std::string glyph = type1 ? type1_glyph_name(simple, *type1, code)
                                             : std::string(simple.encoding.glyph_name(code).value_or(".notdef"));

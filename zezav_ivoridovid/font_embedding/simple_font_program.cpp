@@ -69,7 +69,7 @@ Result<std::optional<ProgramStream>, PdfError> descriptor_program(
     const pdf_reader::Stream& program = *stream.value()->as_stream();
     auto data = scanner.programs.decode_font_stream(program);
     if (!data) return std::move(data).error();
-    ProgramStream result{std::move(data).value(), {}};
+    ProgramStream result{&program, std::move(data).value(), {}};
     if (const std::string* subtype = program.dictionary().get("Subtype").as_name()) result.subtype = *subtype;
     return Found(std::move(result));
 }

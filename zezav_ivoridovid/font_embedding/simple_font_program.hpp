@@ -33,6 +33,7 @@ std::set<std::uint8_t> distinct_codes(std::string_view bytes);
 // The decoded stream of a descriptor key (FontFile, FontFile2, FontFile3), with the stream's
 // /Subtype; nothing when the key holds no stream.
 struct ProgramStream {
+    const pdf_reader::Stream* stream;  // the document's, alive for the run
     std::string data;
     std::optional<std::string> subtype;
 };

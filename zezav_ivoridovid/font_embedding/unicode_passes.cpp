@@ -43,11 +43,11 @@ Result<std::vector<std::string>, PdfError> rendered_type1_names(Scanner& scanner
                                                                 const FontUse& use) {
     auto program = descriptor_program(scanner, font.descriptor, "FontFile");
     if (!program) return std::move(program).error();
-    std::optional<font_programs::Type1Program> type1;
-    if (program.value()) type1 = font_programs::read_type1_program(program.value()->data);
+    const font_programs::Type1Program* type1 =
+        program.value() ? scanner.programs.type1_program(*program.value()->stream) : nullptr;
     std::vector<std::string> names;
     for (const std::uint8_t code : distinct_codes(use.shown_bytes))
-        if (auto name = type1_code_name(font, type1 ? &*type1 : nullptr, code)) names.push_back(std::move(*name));
+        if (auto name = type1_code_name(font, type1, code)) names.push_back(std::move(*name));
     return names;
 }
 
@@ -122,10 +122,10 @@ Result<bool, PdfError> type1_encoding_derivable(Scanner& scanner, const FontUse&
     if (!font.value()) return false;
     auto program = descriptor_program(scanner, font.value()->descriptor, "FontFile");
     if (!program) return std::move(program).error();
-    std::optional<font_programs::Type1Program> type1;
-    if (program.value()) type1 = font_programs::read_type1_program(program.value()->data);
+    const font_programs::Type1Program* type1 =
+        program.value() ? scanner.programs.type1_program(*program.value()->stream) : nullptr;
     for (const std::uint8_t code : distinct_codes(use.shown_bytes)) {
-        auto name = type1_code_name(*font.value(), type1 ? &*type1 : nullptr, code);
+        auto name = type1_code_name(*font.value(), type1, code);
         if (!name && !type1 && !font.value()->encoding.base) {
             const std::string_view standard = font_encodings::standard_encoding_table[code];
             if (!standard.empty()) name = std::string(standard);
