@@ -1,5 +1,6 @@
 #include "zezav_ivoridovid/font_embedding/simple_font_program.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -54,8 +55,12 @@ Result<std::optional<double>, PdfError> widths_entry(Scanner& scanner, const Sim
 }
 
 std::set<std::uint8_t> distinct_codes(std::string_view bytes) {
+    // A font's shown bytes run to megabytes: mark them in a table, then list the marks.
+    std::array<bool, 256> shown{};
+    for (const char byte : bytes) shown[static_cast<std::uint8_t>(byte)] = true;
     std::set<std::uint8_t> codes;
-    for (const char byte : bytes) codes.insert(static_cast<std::uint8_t>(byte));
+    for (std::size_t code = 0; code < shown.size(); ++code)
+        if (shown[code]) codes.insert(codes.end(), static_cast<std::uint8_t>(code));
     return codes;
 }
 
