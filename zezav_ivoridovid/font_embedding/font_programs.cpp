@@ -30,16 +30,13 @@ Decoded decode(pdf_reader::DecodeOutcome outcome, std::string& out) {
 
 }  // namespace
 
-bool FontPrograms::keep(std::size_t bytes) const {
-    if (bytes > kept_bytes - kept_) return false;
-    kept_ += bytes;
-    return true;
-}
-
 pdf_reader::DecodeOutcome FontPrograms::decoded(const pdf_reader::Stream& stream) const {
     if (const auto found = decoded_.find(&stream); found != decoded_.end()) return found->second;
     pdf_reader::DecodeOutcome outcome = document_.decode(stream, limits_.max_decoded_stream_size);
-    if (keep(outcome.data.size())) decoded_.emplace(&stream, outcome);
+    if (outcome.data.size() <= kept_decoded_bytes - kept_decoded_) {
+        kept_decoded_ += outcome.data.size();
+        decoded_.emplace(&stream, outcome);
+    }
     return outcome;
 }
 
@@ -49,8 +46,10 @@ const font_programs::Type1Program* FontPrograms::type1_program(const pdf_reader:
     std::optional<font_programs::Type1Program> program;
     if (data) program = font_programs::read_type1_program(data.value());
     const std::size_t size = data ? data.value().size() : 0;
+    const bool kept = size <= kept_type1_program_bytes - kept_type1_;
+    if (kept) kept_type1_ += size;
     std::optional<font_programs::Type1Program>& slot =
-        keep(size) ? type1_.emplace(&stream, std::move(program)).first->second : (uncached_type1_ = std::move(program));
+        kept ? type1_.emplace(&stream, std::move(program)).first->second : (uncached_type1_ = std::move(program));
     return slot ? &*slot : nullptr;
 }
 

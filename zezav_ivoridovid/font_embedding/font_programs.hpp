@@ -52,12 +52,13 @@ public:
     font_programs::FontEngine& engine() { return engine_; }
 
 private:
-    // Several passes read each program: decoded programs and Type 1 readings are kept while
-    // their decoded bytes stay within this budget in all, and read again past it.
-    static constexpr std::size_t kept_bytes = std::size_t{64} << 20;
+    // Several passes read each program. Decoded programs are kept while they fit a small
+    // budget (peak memory counts); Type 1 readings, a fraction of their program's size, while
+    // the programs they were read from fit a larger one. Past a budget a program is read again.
+    static constexpr std::size_t kept_decoded_bytes = std::size_t{8} << 20;
+    static constexpr std::size_t kept_type1_program_bytes = std::size_t{64} << 20;
 
     pdf_reader::DecodeOutcome decoded(const pdf_reader::Stream& stream) const;
-    bool keep(std::size_t bytes) const;
 
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
@@ -66,7 +67,8 @@ private:
     mutable std::map<const pdf_reader::Stream*, pdf_reader::DecodeOutcome> decoded_;
     std::map<const pdf_reader::Stream*, std::optional<font_programs::Type1Program>> type1_;
     std::optional<font_programs::Type1Program> uncached_type1_;
-    mutable std::size_t kept_ = 0;
+    mutable std::size_t kept_decoded_ = 0;
+    std::size_t kept_type1_ = 0;
 };
 
 // A Type 1 program, either "%!PS-AdobeFont" (or "%!FontType1") text with an eexec portion or a

@@ -156,10 +156,9 @@ std::string type1_glyph_name(const SimpleFont& font, const font_programs::Type1P
 }
 
 std::optional<PdfError> type1_pass(Scanner& scanner, const FontUse& use, const SimpleFont& font) {
-    auto program = descriptor_program(scanner, font.descriptor, "FontFile");
+    auto program = descriptor_type1_program(scanner, font.descriptor);
     if (!program) return std::move(program).error();
-    if (!program.value()) return std::nullopt;
-    const font_programs::Type1Program* type1 = scanner.programs.type1_program(*program.value()->stream);
+    const font_programs::Type1Program* type1 = program.value();
     if (!type1) return std::nullopt;
     for (const std::uint8_t code : distinct_codes(use.shown_bytes)) {
         const std::string name = type1_glyph_name(font, *type1, code);
@@ -321,10 +320,9 @@ std::optional<PdfError> inspect_rendered_type1_subset_charsets(Scanner& scanner)
         if (!charset) return std::move(charset).error();
         if (!charset.value()) continue;
         const std::set<std::string> names = font_programs::type1_charset_names(charset.value()->as_string()->bytes);
-        auto program = descriptor_program(scanner, simple.descriptor, "FontFile");
+        auto program = descriptor_type1_program(scanner, simple.descriptor);
         if (!program) return std::move(program).error();
-        const font_programs::Type1Program* type1 =
-            program.value() ? scanner.programs.type1_program(*program.value()->stream) : nullptr;
+        const font_programs::Type1Program* type1 = program.value();
         for (const std::uint8_t code : distinct_codes(use.shown_bytes)) {
             const std::string glyph = type1 ? type1_glyph_name(simple, *type1, code)
                                             : std::string(simple.encoding.glyph_name(code).value_or(".notdef"));

@@ -74,9 +74,19 @@ Result<std::optional<ProgramStream>, PdfError> descriptor_program(
     const pdf_reader::Stream& program = *stream.value()->as_stream();
     auto data = scanner.programs.decode_font_stream(program);
     if (!data) return std::move(data).error();
-    ProgramStream result{&program, std::move(data).value(), {}};
+    ProgramStream result{std::move(data).value(), {}};
     if (const std::string* subtype = program.dictionary().get("Subtype").as_name()) result.subtype = *subtype;
     return Found(std::move(result));
+}
+
+Result<const font_programs::Type1Program*, PdfError> descriptor_type1_program(
+    Scanner& scanner, const std::optional<pdf_reader::Dictionary>& descriptor) {
+    using Found = const font_programs::Type1Program*;
+    if (!descriptor) return Found{nullptr};
+    auto stream = resolved_of_kind(scanner.document, *descriptor, "FontFile", Kind::Stream, scanner.depth());
+    if (!stream) return std::move(stream).error();
+    if (!stream.value()) return Found{nullptr};
+    return scanner.programs.type1_program(*stream.value()->as_stream());
 }
 
 std::optional<std::string> type1_code_name(const SimpleFont& font, const font_programs::Type1Program* program,

@@ -33,13 +33,17 @@ std::set<std::uint8_t> distinct_codes(std::string_view bytes);
 // The decoded stream of a descriptor key (FontFile, FontFile2, FontFile3), with the stream's
 // /Subtype; nothing when the key holds no stream.
 struct ProgramStream {
-    const pdf_reader::Stream* stream;  // the document's, alive for the run
     std::string data;
     std::optional<std::string> subtype;
 };
 Result<std::optional<ProgramStream>, PdfError> descriptor_program(Scanner& scanner,
                                                                   const std::optional<pdf_reader::Dictionary>& descriptor,
                                                                   std::string_view key);
+
+// The descriptor's /FontFile read as a Type 1 program (nothing without one), through the run's
+// kept readings. The pointer stays valid until the next program is read.
+Result<const font_programs::Type1Program*, PdfError> descriptor_type1_program(
+    Scanner& scanner, const std::optional<pdf_reader::Dictionary>& descriptor);
 
 // The name a Type 1 font gives a code: /Differences, the base encoding, then the program's own
 // encoding (StandardEncoding's table when it declares that); nothing when none names it.

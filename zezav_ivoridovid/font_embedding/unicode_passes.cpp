@@ -41,10 +41,9 @@ Result<std::optional<pdf_reader::Dictionary>, PdfError> font_dictionary(Scanner&
 // The names that rendered codes of a Type 1 font get (codes without one left out).
 Result<std::vector<std::string>, PdfError> rendered_type1_names(Scanner& scanner, const SimpleFont& font,
                                                                 const FontUse& use) {
-    auto program = descriptor_program(scanner, font.descriptor, "FontFile");
+    auto program = descriptor_type1_program(scanner, font.descriptor);
     if (!program) return std::move(program).error();
-    const font_programs::Type1Program* type1 =
-        program.value() ? scanner.programs.type1_program(*program.value()->stream) : nullptr;
+    const font_programs::Type1Program* type1 = program.value();
     std::vector<std::string> names;
     for (const std::uint8_t code : distinct_codes(use.shown_bytes))
         if (auto name = type1_code_name(font, type1, code)) names.push_back(std::move(*name));
@@ -120,10 +119,9 @@ Result<bool, PdfError> type1_encoding_derivable(Scanner& scanner, const FontUse&
     auto font = load_simple_font(scanner, use);
     if (!font) return std::move(font).error();
     if (!font.value()) return false;
-    auto program = descriptor_program(scanner, font.value()->descriptor, "FontFile");
+    auto program = descriptor_type1_program(scanner, font.value()->descriptor);
     if (!program) return std::move(program).error();
-    const font_programs::Type1Program* type1 =
-        program.value() ? scanner.programs.type1_program(*program.value()->stream) : nullptr;
+    const font_programs::Type1Program* type1 = program.value();
     for (const std::uint8_t code : distinct_codes(use.shown_bytes)) {
         auto name = type1_code_name(*font.value(), type1, code);
         if (!name && !type1 && !font.value()->encoding.base) {
