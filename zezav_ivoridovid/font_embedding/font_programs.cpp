@@ -11,25 +11,6 @@ FontPrograms::FontPrograms(const pdf_reader::Document& document, const SafetyLim
 
 FontPrograms::~FontPrograms() = default;
 
-namespace {
-
-enum class Decoded { Ok, TooLarge, Failed };
-
-Decoded decode(pdf_reader::DecodeOutcome outcome, std::string& out) {
-    switch (outcome.status) {
-        case pdf_reader::DecodeStatus::TooLarge:
-            return Decoded::TooLarge;
-        case pdf_reader::DecodeStatus::Failed:
-            return Decoded::Failed;
-        case pdf_reader::DecodeStatus::Ok:
-            break;
-    }
-    out = std::move(outcome.data);
-    return Decoded::Ok;
-}
-
-}  // namespace
-
 pdf_reader::DecodeOutcome FontPrograms::decoded(const pdf_reader::Stream& stream) const {
     if (const auto found = decoded_.find(&stream); found != decoded_.end()) return found->second;
     pdf_reader::DecodeOutcome outcome = document_.decode(stream, limits_.max_decoded_stream_size);
@@ -54,30 +35,31 @@ const font_programs::Type1Program* FontPrograms::type1_program(const pdf_reader:
 }
 
 Result<std::string, PdfError> FontPrograms::decode_font_stream(const pdf_reader::Stream& stream) const {
-    std::string data;
-    switch (decode(decoded(stream), data)) {
-        case Decoded::TooLarge:
+    pdf_reader::DecodeOutcome outcome = decoded(stream);
+    switch (outcome.status) {
+        case pdf_reader::DecodeStatus::TooLarge:
             return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
-        case Decoded::Failed:
+        case pdf_reader::DecodeStatus::Failed:
             return std::string(stream.data());
-        case Decoded::Ok:
+        case pdf_reader::DecodeStatus::Ok:
             break;
     }
-    return data;
+    return std::move(outcome.data);
 }
 
 bool FontPrograms::parses_as_face(std::string_view data) { return engine_.open(std::string(data)).has_value(); }
 
 Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, const pdf_reader::Stream& stream) {
-    std::string data;
-    switch (decode(decoded(stream), data)) {
-        case Decoded::TooLarge:
+    const pdf_reader::DecodeOutcome outcome = decoded(stream);
+    switch (outcome.status) {
+        case pdf_reader::DecodeStatus::TooLarge:
             return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
-        case Decoded::Failed:
+        case pdf_reader::DecodeStatus::Failed:
             return false;
-        case Decoded::Ok:
+        case pdf_reader::DecodeStatus::Ok:
             break;
     }
+    const std::string& data = outcome.data;
     if (key == "FontFile") return is_type1_program(data);
     if (key == "FontFile2") return parses_as_face(data);
     const pdf_reader::Object& subtype = stream.dictionary().get("Subtype");

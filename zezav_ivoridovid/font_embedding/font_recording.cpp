@@ -157,11 +157,13 @@ std::optional<PdfError> inspect_type1_charset_program(Scanner& scanner, const pd
         auto valid = scanner.programs.valid_font_program(key, program);
         if (!valid) return std::move(valid).error();
         if (!valid.value()) continue;
-        auto data = scanner.programs.decode_font_stream(program);
-        if (!data) return std::move(data).error();
         if (key == "FontFile") {
             if (const auto* type1 = scanner.programs.type1_program(program)) program_names = type1->glyph_names;
-        } else if (const auto face = scanner.programs.engine().open(std::move(data).value())) {
+            break;
+        }
+        auto data = scanner.programs.decode_font_stream(program);
+        if (!data) return std::move(data).error();
+        if (const auto face = scanner.programs.engine().open(std::move(data).value())) {
             std::set<std::string> names;
             for (std::uint32_t glyph = 0; glyph < face->glyph_count(); ++glyph)
                 if (auto name = face->glyph_name(glyph)) names.insert(std::move(*name));
