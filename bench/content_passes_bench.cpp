@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "zezav_ivoridovid/content_support/content_balance.hpp"
+#include "zezav_ivoridovid/content_support/content_syntax_scan.hpp"
 #include "zezav_ivoridovid/content_support/glyph_metric_operators.hpp"
 #include "zezav_ivoridovid/content_support/inline_images.hpp"
 
@@ -26,7 +26,7 @@ std::size_t run_inline_images(std::string_view bytes) {
     return tokenization.images.size() + (tokenization.rewritten ? tokenization.rewritten->size() : 0);
 }
 
-std::size_t run_balance(std::string_view bytes) { return content_syntax_is_balanced(bytes) ? 1 : 0; }
+std::size_t run_syntax_scan(std::string_view bytes) { return scan_content_syntax(bytes, 32767).balanced ? 1 : 0; }
 
 std::size_t run_normalize(std::string_view bytes) {
     const auto rewritten = normalize_digit_suffixed_operators(bytes);
@@ -37,7 +37,7 @@ std::size_t run_normalize(std::string_view bytes) {
 std::size_t run_all(std::string_view bytes) {
     const auto tokenization = tokenize_inline_images(bytes);
     const std::string_view content = tokenization.rewritten ? std::string_view(*tokenization.rewritten) : bytes;
-    if (!content_syntax_is_balanced(content)) return 0;
+    if (!scan_content_syntax(content, 32767).balanced) return 0;
     const auto rewritten = normalize_digit_suffixed_operators(content);
     return tokenization.images.size() + (rewritten ? rewritten->size() : 1);
 }
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         std::size_t (*pass)(std::string_view);
     } passes[] = {
         {"tokenize_inline_images", run_inline_images},
-        {"content_syntax_is_balanced", run_balance},
+        {"scan_content_syntax", run_syntax_scan},
         {"normalize_digit_suffixed_operators", run_normalize},
         {"all three, chained", run_all},
     };

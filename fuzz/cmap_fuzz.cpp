@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ParsedCmap cmap = parse_cmap_with_bases(program);
     EXPECT_CMAP(cmap.sections.cid_ranges.size() >= own.cid_ranges.size());
-    const auto cids = CmapDecoder(cmap).decode(program.substr(0, 4096));
+    const auto cids = CmapDecoder(cmap).distinct_cids(program.substr(0, 4096));
     if (cids) EXPECT_CMAP(cids->size() <= std::min<std::size_t>(program.size(), 4096));
-    const auto identity = CmapDecoder::identity().decode(program);
-    EXPECT_CMAP(identity && identity->size() == (program.size() + 1) / 2);
+    if (cids) EXPECT_CMAP(std::is_sorted(cids->begin(), cids->end()));
+    const auto identity = CmapDecoder::identity().distinct_cids(program);
+    EXPECT_CMAP(identity && identity->size() <= (program.size() + 1) / 2);
     return 0;
 }

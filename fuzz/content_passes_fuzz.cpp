@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "zezav_ivoridovid/content_support/content_balance.hpp"
+#include "zezav_ivoridovid/content_support/content_syntax_scan.hpp"
 #include "zezav_ivoridovid/content_support/content_token.hpp"
 #include "zezav_ivoridovid/content_support/glyph_metric_operators.hpp"
 #include "zezav_ivoridovid/content_support/inline_images.hpp"
@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tokenization.rewritten) require(tokenization.rewritten->size() < bytes.size());
     const std::string_view content = tokenization.rewritten ? std::string_view(*tokenization.rewritten) : bytes;
 
-    content_syntax_is_balanced(content);
+    const ContentSyntaxScan scan = scan_content_syntax(content, 16);
+    require(scan.balanced || (scan.long_literal_lengths.empty() && !scan.hex_odd_length));
+    for (const std::size_t length : scan.long_literal_lengths) require(length > 16 && length <= content.size());
     // Run regardless of the balance answer so that unbalanced input reaches the rewrite too.
     if (const auto normalized = normalize_digit_suffixed_operators(content)) {
         require(normalized->size() < content.size());

@@ -192,6 +192,13 @@ bool parse_number(std::string_view text, Token& token) {
     const std::size_t integer_digits = i - integer_start;
     if (i == text.size()) {
         if (integer_digits == 0) return false;
+        if (integer_digits <= 18) {  // below 10^18, no overflow
+            std::int64_t magnitude = 0;
+            for (std::size_t j = integer_start; j < i; ++j) magnitude = magnitude * 10 + (text[j] - '0');
+            token.kind = TokenKind::Integer;
+            token.integer = negative ? -magnitude : magnitude;
+            return true;
+        }
         std::uint64_t magnitude = 0;
         const auto [end, error] = std::from_chars(text.data() + integer_start, text.data() + i, magnitude);
         const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
@@ -213,6 +220,19 @@ bool parse_number(std::string_view text, Token& token) {
         if (i != text.size()) return false;
     }
     if (integer_digits + fraction_digits == 0) return false;
+    if (integer_digits + fraction_digits <= 15) {
+        // Fifteen digits fit a double exactly, and so does every power of ten up to 10^22: one
+        // correctly rounded division gives the value from_chars would, without its cost.
+        static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        for (std::size_t j = integer_start; j < text.size(); ++j)
+            if (text[j] != '.') digits = digits * 10 + static_cast<std::uint64_t>(text[j] - '0');
+        const double value = static_cast<double>(digits) / powers_of_ten[fraction_digits];
+        token.kind = TokenKind::Real;
+        token.real = static_cast<float>(negative ? -value : value);
+        return true;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data() + integer_start, text.data() + text.size(), value,
                                               std::chars_format::fixed);

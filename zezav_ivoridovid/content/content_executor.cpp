@@ -4,7 +4,6 @@
 
 #include "zezav_ivoridovid/content/content_operators.hpp"
 #include "zezav_ivoridovid/content/retained_findings.hpp"
-#include "zezav_ivoridovid/content_support/content_balance.hpp"
 #include "zezav_ivoridovid/content_support/glyph_metric_operators.hpp"
 #include "zezav_ivoridovid/content_support/inline_images.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
@@ -118,8 +117,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
     }
     images.images.clear();
 
-    if (!content_syntax_is_balanced(text)) return std::nullopt;
-    inspect_content_syntax_limits(text, location, id, summary_);
+    if (!scan_balanced_content_syntax(text, location, id, summary_)) return std::nullopt;
     const bool glyph_metrics = text.find("d0") != std::string_view::npos || text.find("d1") != std::string_view::npos;
     const std::optional<std::string> normalized =
         glyph_metrics ? normalize_digit_suffixed_operators(text) : std::nullopt;

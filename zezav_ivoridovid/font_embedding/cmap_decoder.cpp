@@ -39,15 +39,16 @@ CmapDecoder CmapDecoder::identity() { return CmapDecoder(); }
 
 CmapDecoder::CmapDecoder(const ParsedCmap& cmap) : indexes_(std::make_shared<const Indexes>(cmap.sections)) {}
 
-std::optional<std::vector<std::string>> CmapDecoder::codes(std::string_view bytes) const {
-    std::vector<std::string> codes;
+std::optional<std::vector<std::uint64_t>> CmapDecoder::distinct_code_keys(std::string_view bytes) const {
+    std::vector<std::uint64_t> keys;
     std::size_t position = 0;
     while (position < bytes.size()) {
-        std::size_t length = 0;
+        std::uint32_t code = 0;
+        std::uint8_t length = 0;
         if (!indexes_) {
-            length = std::min<std::size_t>(2, bytes.size() - position);
+            length = position + 1 < bytes.size() ? 2 : 1;
+            for (std::uint8_t i = 0; i < length; ++i) code = code << 8 | static_cast<unsigned char>(bytes[position + i]);
         } else {
-            std::uint32_t code = 0;
             for (std::uint8_t size = 1; size <= 4 && position + size <= bytes.size(); ++size) {
                 code = code << 8 | static_cast<unsigned char>(bytes[position + size - 1]);
                 if (indexes_->has_length[size - 1] && indexes_->codespace.covers(size, code)) {
@@ -57,38 +58,45 @@ std::optional<std::vector<std::string>> CmapDecoder::codes(std::string_view byte
             }
             if (length == 0) return std::nullopt;
         }
-        codes.emplace_back(bytes.substr(position, length));
+        keys.push_back(std::uint64_t{length} << 32 | code);
         position += length;
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+std::optional<std::vector<std::string>> CmapDecoder::distinct_codes(std::string_view bytes) const {
+    auto keys = distinct_code_keys(bytes);
+    if (!keys) return std::nullopt;
+    std::vector<std::string> codes;
+    codes.reserve(keys->size());
+    for (const std::uint64_t key : *keys) {
+        const auto length = static_cast<std::size_t>(key >> 32);
+        std::string code(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) code[i] = static_cast<char>(key >> (8 * (length - 1 - i)));
+        codes.push_back(std::move(code));
     }
     return codes;
 }
 
-std::optional<std::vector<std::uint32_t>> CmapDecoder::decode(std::string_view bytes) const {
+std::optional<std::vector<std::uint32_t>> CmapDecoder::distinct_cids(std::string_view bytes) const {
+    auto keys = distinct_code_keys(bytes);
+    if (!keys) return std::nullopt;
     std::vector<std::uint32_t> cids;
-    if (!indexes_) {
-        for (std::size_t i = 0; i < bytes.size(); i += 2) {
-            const auto high = static_cast<unsigned char>(bytes[i]);
-            cids.push_back(i + 1 < bytes.size() ? (high << 8 | static_cast<unsigned char>(bytes[i + 1])) : high);
+    cids.reserve(keys->size());
+    for (const std::uint64_t key : *keys) {
+        const auto code = static_cast<std::uint32_t>(key);
+        if (!indexes_) {
+            cids.push_back(code);
+            continue;
         }
-        return cids;
-    }
-    std::size_t position = 0;
-    while (position < bytes.size()) {
-        std::uint32_t code = 0;
-        std::optional<std::uint8_t> matched;
-        for (std::uint8_t length = 1; length <= 4 && position + length <= bytes.size(); ++length) {
-            code = code << 8 | static_cast<unsigned char>(bytes[position + length - 1]);
-            if (indexes_->has_length[length - 1] && indexes_->codespace.covers(length, code)) {
-                matched = length;
-                break;
-            }
-        }
-        if (!matched) return std::nullopt;
-        const auto cid = indexes_->cid(*matched, code);
+        const auto cid = indexes_->cid(static_cast<std::uint8_t>(key >> 32), code);
         if (!cid) return std::nullopt;
         cids.push_back(*cid);
-        position += *matched;
     }
+    std::sort(cids.begin(), cids.end());
+    cids.erase(std::unique(cids.begin(), cids.end()), cids.end());
     return cids;
 }
 

@@ -22,17 +22,22 @@ public:
 
     bool is_identity() const { return !indexes_; }
 
-    // The CIDs of the bytes; nothing when some code lies outside every codespace range or has
-    // no mapping. With the identity decoder an odd last byte is a CID of its own value.
-    std::optional<std::vector<std::uint32_t>> decode(std::string_view bytes) const;
+    // The distinct CIDs of the bytes, ascending; nothing when some code lies outside every
+    // codespace range or has no mapping. With the identity decoder an odd last byte is a CID of
+    // its own value.
+    std::optional<std::vector<std::uint32_t>> distinct_cids(std::string_view bytes) const;
 
-    // The bytes split into codes by the codespace ranges (two bytes each for identity, an odd
-    // last byte alone); nothing when some code lies outside every codespace range.
-    std::optional<std::vector<std::string>> codes(std::string_view bytes) const;
+    // The distinct codes of the bytes as split by the codespace ranges (two bytes each for
+    // identity, an odd last byte alone), shortest first and then by value; nothing when some
+    // code lies outside every codespace range.
+    std::optional<std::vector<std::string>> distinct_codes(std::string_view bytes) const;
 
 private:
     CmapDecoder() = default;
     struct Indexes;
+    // Each distinct code as length << 32 | value, ascending. Shown text repeats its codes many
+    // times over, so the callers look up each code once.
+    std::optional<std::vector<std::uint64_t>> distinct_code_keys(std::string_view bytes) const;
     std::shared_ptr<const Indexes> indexes_;
 };
 

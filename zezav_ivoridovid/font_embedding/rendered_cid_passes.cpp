@@ -1,6 +1,5 @@
 #include "zezav_ivoridovid/font_embedding/rendered_cid_passes.hpp"
 
-#include <set>
 #include <utility>
 
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
@@ -60,7 +59,7 @@ Result<std::optional<std::vector<std::uint32_t>>, PdfError> cids_for_rendered_by
     auto decoder = resolve_cmap_decoder(scanner, *encoding);
     if (!decoder) return std::move(decoder).error();
     if (!decoder.value()) return Cids();
-    return decoder.value()->decode(bytes);
+    return decoder.value()->distinct_cids(bytes);
 }
 
 Result<std::optional<CmapDecoder>, PdfError> resolve_cmap_decoder(Scanner& scanner,
@@ -104,8 +103,7 @@ std::optional<PdfError> inspect_rendered_cid_subset_sets(Scanner& scanner) {
         if (!cids.value()) continue;
         auto bits = scanner.programs.decode_font_stream(*cid_set.value()->as_stream());
         if (!bits) return std::move(bits).error();
-        const std::set<std::uint32_t> distinct(cids.value()->begin(), cids.value()->end());
-        for (const std::uint32_t cid : distinct) {
+        for (const std::uint32_t cid : *cids.value()) {
             if (cid != 0 && !has_cid(bits.value(), cid)) {
                 scanner.summary.cid_subset_rendered_cidset.push_back(
                     font_failure(use.object_id, use.label, "has a rendered CID absent from its descriptor /CIDSet"));

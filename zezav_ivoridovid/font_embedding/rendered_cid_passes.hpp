@@ -11,8 +11,8 @@ namespace zezav_ivoridovid::font_embedding {
 // streams are built once per run.
 Result<std::optional<CmapDecoder>, PdfError> resolve_cmap_decoder(Scanner& scanner, const pdf_reader::Object& encoding);
 
-// The CIDs of the bytes through the Type 0 font's /Encoding; nothing without a decoder or when
-// decoding fails.
+// The distinct CIDs of the bytes through the Type 0 font's /Encoding, ascending; nothing without a
+// decoder or when decoding fails.
 Result<std::optional<std::vector<std::uint32_t>>, PdfError> cids_for_rendered_bytes(Scanner& scanner,
                                                                                     const pdf_reader::Dictionary& font,
                                                                                     std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "zezav_ivoridovid/font_embedding/unicode_passes.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -143,7 +144,7 @@ Result<std::optional<UnicodeCmap>, PdfError> to_unicode_cmap(Scanner& scanner, c
     return std::optional<UnicodeCmap>(UnicodeCmap::parse(program.value()));
 }
 
-// The codes of shown bytes: single bytes for simple fonts, the CMap's codes for Type 0 fonts.
+// The distinct codes of shown bytes: single bytes for simple fonts, the CMap's codes for Type 0 fonts.
 Result<std::optional<std::vector<std::string>>, PdfError> rendered_codes(Scanner& scanner, const FontUse& use,
                                                                           const pdf_reader::Dictionary& font,
                                                                           std::string_view bytes) {
@@ -158,7 +159,7 @@ Result<std::optional<std::vector<std::string>>, PdfError> rendered_codes(Scanner
     auto decoder = resolve_cmap_decoder(scanner, *encoding);
     if (!decoder) return std::move(decoder).error();
     if (!decoder.value()) return Codes();
-    return decoder.value()->codes(bytes);
+    return decoder.value()->distinct_codes(bytes);
 }
 
 bool is_private_use(char32_t point) {
@@ -293,6 +294,17 @@ std::optional<PdfError> inspect_unicode_pua_actual_text(Scanner& scanner) {
         auto cmap = to_unicode_cmap(scanner, *font.value());
         if (!cmap) return std::move(cmap).error();
         if (!cmap.value() || cmap.value()->malformed()) continue;
+        // Runs repeat their codes; each code's destination is looked up once per font.
+        std::map<std::string, bool, std::less<>> maps_to_private_use;
+        const auto private_use_code = [&](const std::string& code) {
+            auto [entry, added] = maps_to_private_use.try_emplace(code, false);
+            if (added) {
+                const auto destination = cmap.value()->destination(code);
+                const auto points = destination ? unicode_mapping::utf16be_code_points(*destination) : std::nullopt;
+                entry->second = points && std::any_of(points->begin(), points->end(), is_private_use);
+            }
+            return entry->second;
+        };
         bool found = false;
         for (const auto& run : use.runs) {
             if (found) break;
@@ -300,12 +312,7 @@ std::optional<PdfError> inspect_unicode_pua_actual_text(Scanner& scanner) {
             auto codes = rendered_codes(scanner, use, *font.value(), run.bytes);
             if (!codes) return std::move(codes).error();
             if (!codes.value()) continue;
-            bool private_use = false;
-            for (const std::string& code : *codes.value()) {
-                const auto destination = cmap.value()->destination(code);
-                const auto points = destination ? unicode_mapping::utf16be_code_points(*destination) : std::nullopt;
-                if (points && std::any_of(points->begin(), points->end(), is_private_use)) private_use = true;
-            }
+            const bool private_use = std::any_of(codes.value()->begin(), codes.value()->end(), private_use_code);
             if (!private_use) continue;
             if (run.has_mcid && run.owner) {
                 if (!covered) {

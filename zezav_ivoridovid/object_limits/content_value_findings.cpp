@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/content/retained_findings.hpp"
+#include "zezav_ivoridovid/content_support/content_syntax_scan.hpp"
 #include "zezav_ivoridovid/object_limits/value_limits.hpp"
 
 namespace zezav_ivoridovid {
@@ -19,15 +20,6 @@ void append_tails(const std::vector<std::string>& tails, std::string_view prefix
         message += tail;
         append_retained(list, RuleFailure{std::move(message), id});
     }
-}
-
-bool is_hex_digit(unsigned char byte) {
-    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
-}
-
-// TAB, LF, FF, CR and SPACE: NUL counts as a character inside a content hexadecimal string.
-bool is_hex_string_space(unsigned char byte) {
-    return byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r' || byte == ' ';
 }
 
 }  // namespace
@@ -76,59 +68,22 @@ void ContentOperandLimits::clear() {
     strings_pdfa2_.clear();
 }
 
-void inspect_content_syntax_limits(std::string_view bytes, std::string_view location,
-                                   std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary) {
-    std::size_t position = 0;
-    while (position < bytes.size()) {
-        const unsigned char byte = static_cast<unsigned char>(bytes[position]);
-        if (byte == '%') {
-            while (position < bytes.size() && bytes[position] != '\r' && bytes[position] != '\n') ++position;
-        } else if (byte == '(') {
-            std::size_t nesting = 1;
-            std::size_t length = 0;
-            ++position;
-            while (position < bytes.size() && nesting > 0) {
-                const char c = bytes[position];
-                if (c == '\\') {
-                    length += position + 1 < bytes.size() ? 2 : 1;
-                    position += 2;
-                    continue;
-                }
-                ++position;
-                if (c == '(') ++nesting;
-                if (c == ')' && --nesting == 0) break;
-                ++length;
-            }
-            if (nesting == 0) {
-                std::string where(location);
-                if (length > value_limits::max_string_pdfa1) {
-                    append_retained(summary.string_length_pdfa1,
-                                    RuleFailure{where + " contains a literal string longer than 65535 bytes", stream_id});
-                }
-                if (length > value_limits::max_string_pdfa2) {
-                    append_retained(summary.string_length_pdfa2,
-                                    RuleFailure{where + " contains a literal string longer than 32767 bytes", stream_id});
-                }
-            }
-        } else if (byte == '<') {
-            if (position + 1 < bytes.size() && bytes[position + 1] == '<') {
-                position += 2;
-                continue;
-            }
-            std::size_t digits = 0;
-            ++position;
-            while (position < bytes.size() && bytes[position] != '>') {
-                const unsigned char c = static_cast<unsigned char>(bytes[position++]);
-                if (is_hex_string_space(c)) continue;
-                ++digits;
-                if (!is_hex_digit(c)) summary.content_hex_invalid_character = true;
-            }
-            if (digits % 2 != 0) summary.content_hex_odd_length = true;
-            if (position < bytes.size()) ++position;  // the closing ">"
-        } else {
-            ++position;
+bool scan_balanced_content_syntax(std::string_view bytes, std::string_view location,
+                                  std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary) {
+    const ContentSyntaxScan scan = scan_content_syntax(bytes, value_limits::max_string_pdfa2);
+    if (!scan.balanced) return false;
+    for (const std::size_t length : scan.long_literal_lengths) {
+        const std::string where(location);
+        if (length > value_limits::max_string_pdfa1) {
+            append_retained(summary.string_length_pdfa1,
+                            RuleFailure{where + " contains a literal string longer than 65535 bytes", stream_id});
         }
+        append_retained(summary.string_length_pdfa2,
+                        RuleFailure{where + " contains a literal string longer than 32767 bytes", stream_id});
     }
+    if (scan.hex_odd_length) summary.content_hex_odd_length = true;
+    if (scan.hex_invalid_character) summary.content_hex_invalid_character = true;
+    return true;
 }
 
 }  // namespace zezav_ivoridovid

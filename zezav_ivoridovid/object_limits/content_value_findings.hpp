@@ -37,10 +37,10 @@ private:
 // "-inf" and "NaN" for the values that are not finite.
 std::string shortest_float_text(float value);
 
-// One pass over the raw text of a content stream: literal strings longer than 32,767 and 65,535
-// bytes between their outer parentheses, and hexadecimal strings with an odd number of digits or
-// a byte that is not a hexadecimal digit (white space other than NUL skipped).
-void inspect_content_syntax_limits(std::string_view bytes, std::string_view location,
-                                   std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary);
+// The content-stream scan of `bytes` when they are balanced, with its findings recorded: literal
+// strings longer than 32,767 and 65,535 bytes, and hexadecimal strings with an odd number of
+// digits or a byte that is not a hexadecimal digit. Nothing when the bytes are not balanced.
+bool scan_balanced_content_syntax(std::string_view bytes, std::string_view location,
+                                  std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary);
 
 }  // namespace zezav_ivoridovid

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
 #include <string>
 
 #include "pdf_reader/syntax/lexer.hpp"
@@ -37,6 +39,27 @@ TEST(Numbers, ReadAsIntegerOrReal) {
         ASSERT_TRUE(object) << c.text;
         EXPECT_EQ(object->kind(), c.kind) << c.text;
         EXPECT_EQ(*object->as_number(), c.value) << c.text;
+    }
+}
+
+TEST(Numbers, ShortDecimalsRoundAsTheFullReadingDoes) {
+    // Up to fifteen digits are read by one division; the value must be the correctly rounded one.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string text;
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        text.insert(random() % (text.size() + 1), ".");
+        Token token;
+        ASSERT_TRUE(parse_number(text, token)) << text;
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+        EXPECT_EQ(token.real, static_cast<float>(expected)) << text;
+    }
+    for (const std::string text : {"123456789012345.6", "0.0000000000000001", "12345678901234567890123"}) {
+        Token token;
+        ASSERT_TRUE(parse_number(text, token)) << text;  // past fifteen digits: the full reading
+        EXPECT_EQ(token.real, static_cast<float>(std::stod(text))) << text;
     }
 }
 

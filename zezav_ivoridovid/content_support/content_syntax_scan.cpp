@@ -1,0 +1,105 @@
+#include "zezav_ivoridovid/content_support/content_syntax_scan.hpp"
+
+#include <array>
+
+namespace zezav_ivoridovid {
+namespace {
+
+// The bytes the scan acts on; runs of any other byte are stepped over in a tight loop.
+constexpr std::array<bool, 256> significant_bytes = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char byte : {'%', '(', '<', '>', '[', ']'}) table[byte] = true;
+    return table;
+}();
+
+bool is_hex_digit(unsigned char byte) {
+    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+}
+
+// TAB, LF, FF, CR and SPACE: NUL counts as a character inside a content hexadecimal string.
+bool is_hex_string_space(unsigned char byte) {
+    return byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r' || byte == ' ';
+}
+
+ContentSyntaxScan unbalanced() {
+    ContentSyntaxScan scan;
+    scan.balanced = false;
+    return scan;
+}
+
+}  // namespace
+
+ContentSyntaxScan scan_content_syntax(std::string_view bytes, std::size_t reported_literal_length) {
+    ContentSyntaxScan scan;
+    std::size_t open_arrays = 0;
+    std::size_t open_dictionaries = 0;
+    std::size_t position = 0;
+    const std::size_t size = bytes.size();
+    while (true) {
+        while (position < size && !significant_bytes[static_cast<unsigned char>(bytes[position])]) ++position;
+        if (position >= size) break;
+        switch (bytes[position]) {
+            case '%':
+                position = bytes.find_first_of("\r\n", position + 1);
+                if (position == std::string_view::npos) position = size;
+                break;
+            case '(': {
+                std::size_t nesting = 1;
+                std::size_t length = 0;
+                ++position;
+                while (position < size) {
+                    const char c = bytes[position];
+                    if (c == '\\') {
+                        length += 2;
+                        position += 2;
+                        continue;
+                    }
+                    ++position;
+                    if (c == '(') ++nesting;
+                    if (c == ')' && --nesting == 0) break;
+                    ++length;
+                }
+                if (nesting != 0) return unbalanced();
+                if (length > reported_literal_length) scan.long_literal_lengths.push_back(length);
+                continue;
+            }
+            case '<': {
+                if (position + 1 < size && bytes[position + 1] == '<') {
+                    ++open_dictionaries;
+                    position += 2;
+                    continue;
+                }
+                std::size_t digits = 0;
+                ++position;
+                while (position < size && bytes[position] != '>') {
+                    const auto c = static_cast<unsigned char>(bytes[position++]);
+                    if (is_hex_string_space(c)) continue;
+                    ++digits;
+                    if (!is_hex_digit(c)) scan.hex_invalid_character = true;
+                }
+                if (position >= size) return unbalanced();
+                if (digits % 2 != 0) scan.hex_odd_length = true;
+                break;
+            }
+            case '>':
+                if (position + 1 < size && bytes[position + 1] == '>') {
+                    if (open_dictionaries == 0) return unbalanced();
+                    --open_dictionaries;
+                    ++position;
+                }
+                break;
+            case '[':
+                ++open_arrays;
+                break;
+            case ']':
+                if (open_arrays == 0) return unbalanced();
+                --open_arrays;
+                break;
+        }
+        ++position;
+    }
+    if (open_arrays != 0 || open_dictionaries != 0) return unbalanced();
+    return scan;
+}
+
+}  // namespace zezav_ivoridovid
