@@ -3,7 +3,8 @@
 // on the same files in the same run. Prints per file and totals, and the ratio of our total time
 // to mutool's.
 //
-//   content_bench FILE|DIR...              timings
+//   content_bench [--repeat N] FILE|DIR... timings, each the fastest of N runs (default 1), which
+//                                          steadies figures on a noisy machine
 //   content_bench --memory FILE            heap in use after each stage of one validation and the
 //                                          process's peak, against the input size
 #include <malloc.h>
@@ -103,33 +104,45 @@ int measure_memory(const fs::path& path) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--memory") return measure_memory(argv[2]);
+    int first_file = 1;
+    int repeat = 1;
+    if (argc > 2 && std::string(argv[1]) == "--repeat") {
+        repeat = std::max(1, std::atoi(argv[2]));
+        first_file = 3;
+    }
     const SafetyLimits limits;
     double ours_total = 0, content_total = 0, mutool_total = 0;
-    const auto files = input_files(1, argc, argv);
+    const auto files = input_files(first_file, argc, argv);
     std::printf("%-60s %10s %10s %10s  %s\n", "file", "ours ms", "content ms", "mutool ms", "error");
     for (const fs::path& path : files) {
         const std::string bytes = read_file(path);
-        auto start = Clock::now();
-        const auto report = validate_pdf_bytes(bytes, ValidationProfile::PdfA2b, limits);
-        const double ours = seconds_since(start);
-
-        double content = 0;
-        if (auto prepared = prepare_for_validation(bytes, limits); prepared && prepared.value().pages) {
-            start = Clock::now();
-            (void)execute_content(prepared.value().object_model, *prepared.value().pages, {}, limits);
-            content = seconds_since(start);
-        }
-
         const std::string command = "mutool info '" + path.string() + "' >/dev/null 2>&1";
-        start = Clock::now();
-        (void)std::system(command.c_str());
-        const double mutool = seconds_since(start);
+        double ours = 1e9, content = 1e9, mutool = 1e9;
+        std::string error;
+        for (int run = 0; run < repeat; ++run) {
+            auto start = Clock::now();
+            const auto report = validate_pdf_bytes(bytes, ValidationProfile::PdfA2b, limits);
+            ours = std::min(ours, seconds_since(start));
+            if (!report) error = report.error().display();
+
+            double content_run = 0;
+            if (auto prepared = prepare_for_validation(bytes, limits); prepared && prepared.value().pages) {
+                start = Clock::now();
+                (void)execute_content(prepared.value().object_model, *prepared.value().pages, {}, limits);
+                content_run = seconds_since(start);
+            }
+            content = std::min(content, content_run);
+
+            start = Clock::now();
+            (void)std::system(command.c_str());
+            mutool = std::min(mutool, seconds_since(start));
+        }
 
         ours_total += ours;
         content_total += content;
         mutool_total += mutool;
         std::printf("%-60.60s %10.1f %10.1f %10.1f  %s\n", path.filename().string().c_str(), ours * 1000,
-                    content * 1000, mutool * 1000, report ? "" : report.error().display().c_str());
+                    content * 1000, mutool * 1000, error.c_str());
     }
     std::printf("\n%zu files: ours %.0f ms (content execution %.0f ms), mutool info %.0f ms, ratio %.2f\n",
                 files.size(), ours_total * 1000, content_total * 1000, mutool_total * 1000,

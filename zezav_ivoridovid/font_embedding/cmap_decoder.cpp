@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <string>
 
 #include "zezav_ivoridovid/font_embedding/code_range_index.hpp"
@@ -40,7 +41,21 @@ CmapDecoder CmapDecoder::identity() { return CmapDecoder(); }
 CmapDecoder::CmapDecoder(const ParsedCmap& cmap) : indexes_(std::make_shared<const Indexes>(cmap.sections)) {}
 
 std::optional<std::vector<std::uint64_t>> CmapDecoder::distinct_code_keys(std::string_view bytes) const {
+    // Shown text repeats a few codes many times over: one- and two-byte codes are told apart by
+    // marks, so only the first sighting of each is kept and sorted.
     std::vector<std::uint64_t> keys;
+    std::bitset<256> seen_single;
+    std::bitset<65536> seen_double;
+    const auto first_sighting = [&](std::uint8_t length, std::uint32_t code) {
+        if (length > 2) return true;  // made unique after sorting
+        const bool seen = length == 1 ? seen_single.test(code) : seen_double.test(code);
+        if (length == 1) {
+            seen_single.set(code);
+        } else {
+            seen_double.set(code);
+        }
+        return !seen;
+    };
     std::size_t position = 0;
     while (position < bytes.size()) {
         std::uint32_t code = 0;
@@ -58,7 +73,7 @@ std::optional<std::vector<std::uint64_t>> CmapDecoder::distinct_code_keys(std::s
             }
             if (length == 0) return std::nullopt;
         }
-        keys.push_back(std::uint64_t{length} << 32 | code);
+        if (first_sighting(length, code)) keys.push_back(std::uint64_t{length} << 32 | code);
         position += length;
     }
     std::sort(keys.begin(), keys.end());

@@ -50,22 +50,28 @@ Result<std::string, PdfError> FontPrograms::decode_font_stream(const pdf_reader:
 bool FontPrograms::parses_as_face(std::string_view data) { return engine_.open(std::string(data)).has_value(); }
 
 Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, const pdf_reader::Stream& stream) {
+    std::pair<const pdf_reader::Stream*, std::string> question{&stream, std::string(key)};
+    if (const auto answered = validity_.find(question); answered != validity_.end()) return answered->second;
     const pdf_reader::DecodeOutcome outcome = decoded(stream);
     switch (outcome.status) {
         case pdf_reader::DecodeStatus::TooLarge:
             return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
         case pdf_reader::DecodeStatus::Failed:
-            return false;
+            return validity_[std::move(question)] = false;
         case pdf_reader::DecodeStatus::Ok:
             break;
     }
     const std::string& data = outcome.data;
-    if (key == "FontFile") return is_type1_program(data);
-    if (key == "FontFile2") return parses_as_face(data);
-    const pdf_reader::Object& subtype = stream.dictionary().get("Subtype");
-    if (subtype.is_name("Type1C") || subtype.is_name("CIDFontType0C") || subtype.is_name("OpenType"))
-        return parses_as_face(data);
-    return false;
+    bool valid = false;
+    if (key == "FontFile") {
+        valid = is_type1_program(data);
+    } else if (key == "FontFile2") {
+        valid = parses_as_face(data);
+    } else if (const pdf_reader::Object& subtype = stream.dictionary().get("Subtype");
+               subtype.is_name("Type1C") || subtype.is_name("CIDFontType0C") || subtype.is_name("OpenType")) {
+        valid = parses_as_face(data);
+    }
+    return validity_[std::move(question)] = valid;
 }
 
 Result<std::optional<pdf_reader::Dictionary>, PdfError> FontPrograms::font_descriptor_dictionary(

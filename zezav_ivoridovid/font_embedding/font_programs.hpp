@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "pdf_reader/document/document.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
@@ -67,6 +68,8 @@ private:
     mutable std::map<const pdf_reader::Stream*, pdf_reader::DecodeOutcome> decoded_;
     std::map<const pdf_reader::Stream*, std::optional<font_programs::Type1Program>> type1_;
     std::optional<font_programs::Type1Program> uncached_type1_;
+    // Each pass asks whether a program is valid; the answer is kept, the program need not be.
+    std::map<std::pair<const pdf_reader::Stream*, std::string>, bool, std::less<>> validity_;
     mutable std::size_t kept_decoded_ = 0;
     std::size_t kept_type1_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "zezav_ivoridovid/font_embedding/font_programs.hpp"
 #include "zezav_ivoridovid/object_resolution/resource_key.hpp"
 #include "zezav_ivoridovid/report/limits.hpp"
+#include "zezav_ivoridovid/unicode_mapping/unicode_cmap.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
 
@@ -42,6 +43,8 @@ struct Scanner {
     std::set<ResourceKey> expanding_type0;  // stops descendant chains that lead back
     // Decoders of indirect /Encoding CMap streams; nothing for a CMap that gives none.
     std::map<PdfObjectId, std::optional<CmapDecoder>> decoders;
+    // Parsed /ToUnicode CMaps by stream (the document's cached objects, alive for the run).
+    std::map<const pdf_reader::Stream*, unicode_mapping::UnicodeCmap> to_unicode_maps;
 
     std::size_t depth() const { return limits.max_reference_depth; }
 };

@@ -134,14 +134,19 @@ Result<bool, PdfError> type1_encoding_derivable(Scanner& scanner, const FontUse&
     return true;
 }
 
-// The ToUnicode CMap of a font whose /ToUnicode is a stream; nothing otherwise.
-Result<std::optional<UnicodeCmap>, PdfError> to_unicode_cmap(Scanner& scanner, const pdf_reader::Dictionary& font) {
+// The ToUnicode CMap of a font whose /ToUnicode is a stream, read once per run; nothing otherwise.
+Result<const UnicodeCmap*, PdfError> to_unicode_cmap(Scanner& scanner, const pdf_reader::Dictionary& font) {
     auto stream = resolved_of_kind(scanner.document, font, "ToUnicode", Kind::Stream, scanner.depth());
     if (!stream) return std::move(stream).error();
-    if (!stream.value()) return std::optional<UnicodeCmap>();
-    auto program = scanner.programs.decode_font_stream(*stream.value()->as_stream());
-    if (!program) return std::move(program).error();
-    return std::optional<UnicodeCmap>(UnicodeCmap::parse(program.value()));
+    if (!stream.value()) return nullptr;
+    const pdf_reader::Stream* key = stream.value()->as_stream();
+    auto known = scanner.to_unicode_maps.find(key);
+    if (known == scanner.to_unicode_maps.end()) {
+        auto program = scanner.programs.decode_font_stream(*key);
+        if (!program) return std::move(program).error();
+        known = scanner.to_unicode_maps.emplace(key, UnicodeCmap::parse(program.value())).first;
+    }
+    return &known->second;
 }
 
 // The distinct codes of shown bytes: single bytes for simple fonts, the CMap's codes for Type 0 fonts.
