@@ -33,20 +33,6 @@ Object Object::boolean(bool value) {
     return object;
 }
 
-Object Object::integer(std::int64_t value) {
-    Object object;
-    object.kind_ = ObjectKind::Integer;
-    object.scalar_.integer_ = value;
-    return object;
-}
-
-Object Object::real(float value) {
-    Object object;
-    object.kind_ = ObjectKind::Real;
-    object.scalar_.real_ = value;
-    return object;
-}
-
 Object Object::name(std::string bytes) {
     Object object;
     object.kind_ = ObjectKind::Name;
@@ -90,45 +76,17 @@ Object Object::reference(ObjectId id) {
     return object;
 }
 
-std::optional<bool> Object::as_boolean() const {
-    if (kind_ != ObjectKind::Boolean) return std::nullopt;
-    return scalar_.boolean_;
-}
+const std::string* Object::name_payload() const { return payload_as<std::string>(payload_); }
 
-std::optional<std::int64_t> Object::as_integer() const {
-    if (kind_ != ObjectKind::Integer) return std::nullopt;
-    return scalar_.integer_;
-}
+const PdfString* Object::string_payload() const { return payload_as<PdfString>(payload_); }
 
-std::optional<float> Object::as_real() const {
-    if (kind_ != ObjectKind::Real) return std::nullopt;
-    return scalar_.real_;
-}
+const Array* Object::array_payload() const { return payload_as<Array>(payload_); }
 
-std::optional<double> Object::as_number() const {
-    if (kind_ == ObjectKind::Integer) return static_cast<double>(scalar_.integer_);
-    if (kind_ == ObjectKind::Real) return static_cast<double>(scalar_.real_);
-    return std::nullopt;
-}
+const Dictionary* Object::dictionary_payload() const { return payload_as<Dictionary>(payload_); }
 
-const std::string* Object::as_name() const {
-    return kind_ == ObjectKind::Name ? payload_as<std::string>(payload_) : nullptr;
-}
-
-const PdfString* Object::as_string() const { return payload_as<PdfString>(payload_); }
-
-const Array* Object::as_array() const { return payload_as<Array>(payload_); }
-
-const Dictionary* Object::as_dictionary() const { return payload_as<Dictionary>(payload_); }
-
-const Stream* Object::as_stream() const {
+const Stream* Object::stream_payload() const {
     const auto* boxed = payload_as<std::unique_ptr<const Stream>>(payload_);
     return boxed ? boxed->get() : nullptr;
-}
-
-std::optional<ObjectId> Object::as_reference() const {
-    if (kind_ != ObjectKind::Reference) return std::nullopt;
-    return scalar_.reference_;
 }
 
 const Dictionary* Object::dictionary_or_stream_dictionary() const {

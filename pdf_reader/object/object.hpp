@@ -42,8 +42,18 @@ public:
     Object() = default;  // the null object
 
     static Object boolean(bool value);
-    static Object integer(std::int64_t value);
-    static Object real(float value);
+    static Object integer(std::int64_t value) {
+        Object object;
+        object.kind_ = ObjectKind::Integer;
+        object.scalar_.integer_ = value;
+        return object;
+    }
+    static Object real(float value) {
+        Object object;
+        object.kind_ = ObjectKind::Real;
+        object.scalar_.real_ = value;
+        return object;
+    }
     static Object name(std::string bytes);
     static Object string(std::string bytes, bool hexadecimal = false);
     static Object array(Array elements);
@@ -64,17 +74,38 @@ public:
     bool is_stream() const { return kind_ == ObjectKind::Stream; }
     bool is_reference() const { return kind_ == ObjectKind::Reference; }
 
-    // Typed access: empty (or nullptr) when the object is of another kind.
-    std::optional<bool> as_boolean() const;
-    std::optional<std::int64_t> as_integer() const;
-    std::optional<float> as_real() const;
-    std::optional<double> as_number() const;  // integer or real
-    const std::string* as_name() const;       // name bytes after #-decoding, without the '/'
-    const PdfString* as_string() const;
-    const Array* as_array() const;
-    const Dictionary* as_dictionary() const;  // a dictionary only, not a stream's
-    const Stream* as_stream() const;
-    std::optional<ObjectId> as_reference() const;
+    // Typed access: empty (or nullptr) when the object is of another kind. The kind is checked
+    // here, in line, because every pass asks these questions of every value it meets.
+    std::optional<bool> as_boolean() const {
+        if (kind_ != ObjectKind::Boolean) return std::nullopt;
+        return scalar_.boolean_;
+    }
+    std::optional<std::int64_t> as_integer() const {
+        if (kind_ != ObjectKind::Integer) return std::nullopt;
+        return scalar_.integer_;
+    }
+    std::optional<float> as_real() const {
+        if (kind_ != ObjectKind::Real) return std::nullopt;
+        return scalar_.real_;
+    }
+    std::optional<double> as_number() const {  // integer or real
+        if (kind_ == ObjectKind::Integer) return static_cast<double>(scalar_.integer_);
+        if (kind_ == ObjectKind::Real) return static_cast<double>(scalar_.real_);
+        return std::nullopt;
+    }
+    // Name bytes after #-decoding, without the '/'.
+    const std::string* as_name() const { return kind_ == ObjectKind::Name ? name_payload() : nullptr; }
+    const PdfString* as_string() const { return kind_ == ObjectKind::String ? string_payload() : nullptr; }
+    const Array* as_array() const { return kind_ == ObjectKind::Array ? array_payload() : nullptr; }
+    // A dictionary only, not a stream's.
+    const Dictionary* as_dictionary() const {
+        return kind_ == ObjectKind::Dictionary ? dictionary_payload() : nullptr;
+    }
+    const Stream* as_stream() const { return kind_ == ObjectKind::Stream ? stream_payload() : nullptr; }
+    std::optional<ObjectId> as_reference() const {
+        if (kind_ != ObjectKind::Reference) return std::nullopt;
+        return scalar_.reference_;
+    }
 
     // The dictionary of a dictionary or of a stream.
     const Dictionary* dictionary_or_stream_dictionary() const;
@@ -83,6 +114,12 @@ public:
     bool is_name(std::string_view bytes) const;
 
 private:
+    const std::string* name_payload() const;
+    const PdfString* string_payload() const;
+    const Array* array_payload() const;
+    const Dictionary* dictionary_payload() const;
+    const Stream* stream_payload() const;
+
     ObjectKind kind_ = ObjectKind::Null;
     union {
         bool boolean_;

@@ -1,5 +1,6 @@
 #include "pdf_reader/syntax/lexer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -126,34 +127,49 @@ void Lexer::read_literal_string(Token& token) {
 
 void Lexer::read_hex_string(Token& token) {
     ++position_;  // '<'
+    const std::size_t close = std::min(bytes_.find('>', position_), bytes_.size());
+    // Digits are written straight into a buffer of the most bytes the digits can make.
     std::string& out = token.text;
+    out.resize((close - position_ + 1) / 2);
+    std::size_t length = 0;
     int high = -1;
-    while (position_ < bytes_.size()) {
-        const auto c = static_cast<unsigned char>(bytes_[position_++]);
-        if (c == '>') {
-            if (high >= 0) out.push_back(static_cast<char>(high << 4));
-            token.kind = TokenKind::HexString;
-            return;
-        }
+    for (; position_ < close; ++position_) {
+        const auto c = static_cast<unsigned char>(bytes_[position_]);
         if (is_white_space(c)) continue;
         const int value = hex_value(c);
         if (value < 0) break;
         if (high < 0) {
             high = value;
         } else {
-            out.push_back(static_cast<char>((high << 4) | value));
+            out[length++] = static_cast<char>((high << 4) | value);
             high = -1;
         }
     }
-    // A bad digit: the rest of the string up to '>' belongs to this invalid token.
-    while (position_ < bytes_.size() && bytes_[position_] != '>') ++position_;
-    if (position_ < bytes_.size()) ++position_;
+    if (position_ == close && close < bytes_.size()) {
+        ++position_;  // '>'
+        if (high >= 0) out[length++] = static_cast<char>(high << 4);
+        out.resize(length);
+        token.kind = TokenKind::HexString;
+        return;
+    }
+    // A bad digit or no '>': the rest of the string up to '>' belongs to this invalid token.
+    out.clear();
+    position_ = close < bytes_.size() ? close + 1 : close;
     token.kind = TokenKind::Invalid;
 }
 
 void Lexer::read_name(Token& token) {
     ++position_;  // '/'
     std::string& out = token.text;
+    std::size_t end = position_;
+    while (end < bytes_.size() && is_regular(static_cast<unsigned char>(bytes_[end]))) ++end;
+    const std::string_view written = bytes_.substr(position_, end - position_);
+    if (written.find('#') == std::string_view::npos) {  // nearly every name: no escapes to decode
+        out.assign(written);
+        position_ = end;
+        token.kind = TokenKind::Name;
+        return;
+    }
     while (position_ < bytes_.size() && is_regular(static_cast<unsigned char>(bytes_[position_]))) {
         const char c = bytes_[position_];
         if (c == '#' && position_ + 2 < bytes_.size() && hex_value(bytes_[position_ + 1]) >= 0 &&

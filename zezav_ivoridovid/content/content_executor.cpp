@@ -4,6 +4,7 @@
 
 #include "zezav_ivoridovid/content/content_operators.hpp"
 #include "zezav_ivoridovid/content/retained_findings.hpp"
+#include "zezav_ivoridovid/content_support/content_token.hpp"
 #include "zezav_ivoridovid/content_support/glyph_metric_operators.hpp"
 #include "zezav_ivoridovid/content_support/inline_images.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
@@ -99,7 +100,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
 
     // The byte-level passes find nothing without the bytes they look for; most streams lack them.
     InlineImageTokenization images;
-    if (bytes->find("BI") != std::string::npos) images = tokenize_inline_images(*bytes);
+    if (may_contain_regular_token(*bytes, "BI")) images = tokenize_inline_images(*bytes);
     std::string_view text = images.rewritten ? std::string_view(*images.rewritten) : std::string_view(*bytes);
     for (const InlineImage& image : images.images) {
         const std::string where = location + "/inline image";
@@ -118,7 +119,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
     images.images.clear();
 
     if (!scan_balanced_content_syntax(text, location, id, summary_)) return std::nullopt;
-    const bool glyph_metrics = text.find("d0") != std::string_view::npos || text.find("d1") != std::string_view::npos;
+    const bool glyph_metrics = may_contain_regular_token(text, "d0") || may_contain_regular_token(text, "d1");
     const std::optional<std::string> normalized =
         glyph_metrics ? normalize_digit_suffixed_operators(text) : std::nullopt;
     if (normalized) text = *normalized;

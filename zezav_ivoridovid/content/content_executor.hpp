@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,7 +27,8 @@ namespace zezav_ivoridovid {
 
 // The simplified graphics state: what the recorders need, copied on q and restored on Q.
 struct GraphicsState {
-    std::optional<content_support::SelectedFont> font;
+    // Shared: q copies the state, and text showing keeps the font while glyph procedures run.
+    std::shared_ptr<const content_support::SelectedFont> font;
     std::int64_t render_mode = 0;
     std::int64_t overprint_mode = 0;  // the last /OPM set through gs
     bool stroke_is_pattern = false;

@@ -58,6 +58,10 @@ struct ContentOperationReader::Frame {
     }
 };
 
+ContentOperationReader::ContentOperationReader(std::string_view bytes) : lexer_(bytes) {}
+
+ContentOperationReader::~ContentOperationReader() = default;
+
 std::optional<Object> ContentOperationReader::reference_after(const Token& number) {
     if (number.integer < 0 || number.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     const std::size_t rewind = lexer_.position();
@@ -75,7 +79,8 @@ std::optional<Object> ContentOperationReader::reference_after(const Token& numbe
 }
 
 bool ContentOperationReader::next(std::string& operator_name, OperandBuffer& operands, ContentOperandLimits& limits) {
-    std::vector<Frame> frames;
+    std::vector<Frame>& frames = frames_;
+    frames.clear();
     // A malformed array or dictionary takes the operands collected before it along.
     const auto discard = [&] {
         frames.clear();
@@ -131,6 +136,8 @@ bool ContentOperationReader::next(std::string& operator_name, OperandBuffer& ope
                 }
                 if (frames.size() >= max_nesting) return false;
                 frames.emplace_back().dictionary = token.kind == TokenKind::DictionaryOpen;
+                // Text arrays (TJ) hold a few dozen elements: one allocation instead of a growth series.
+                if (!frames.back().dictionary) frames.back().elements.reserve(16);
                 break;
             case TokenKind::ArrayClose:
                 if (frames.empty() || frames.back().dictionary) {

@@ -49,7 +49,8 @@ public:
     static constexpr std::size_t kept_array_elements = 8192;
     static constexpr std::size_t kept_dictionary_entries = 4096;
 
-    explicit ContentOperationReader(std::string_view bytes) : lexer_(bytes) {}
+    explicit ContentOperationReader(std::string_view bytes);
+    ~ContentOperationReader();
 
     // Reads up to the next operator and returns its name; false at the end of the content and
     // after an array or dictionary nested deeper than `max_nesting`, which ends the stream.
@@ -61,6 +62,7 @@ private:
     std::optional<pdf_reader::Object> reference_after(const pdf_reader::Token& number);
 
     pdf_reader::Lexer lexer_;
+    std::vector<Frame> frames_;  // the arrays and dictionaries open in the operation being read
 };
 
 }  // namespace zezav_ivoridovid

@@ -80,10 +80,10 @@ std::optional<PdfError> ContentExecutor::show_text(Frame& frame, std::size_t dep
         record_untagged_content(frame, "text");
     }
     if (!execution.graphics.font) return std::nullopt;
-    // The glyph procedures may change the state, so the font is copied first.
-    const content_support::SelectedFont font = *execution.graphics.font;
-    record_font_use(font, execution.graphics.render_mode, shown, execution.marked);
-    return execute_type3_glyphs(font, shown, frame, depth);
+    // The glyph procedures may change the state, so the font is held here.
+    const std::shared_ptr<const content_support::SelectedFont> font = execution.graphics.font;
+    record_font_use(*font, execution.graphics.render_mode, shown, execution.marked);
+    return execute_type3_glyphs(*font, shown, frame, depth);
 }
 
 std::optional<PdfError> ContentExecutor::select_font(Frame& frame) {
@@ -98,13 +98,13 @@ std::optional<PdfError> ContentExecutor::select_font(Frame& frame) {
     if (!entry.value()) return std::nullopt;
     const pdf_reader::Object& font = *entry.value();
     if (const auto reference = font.as_reference()) {
-        graphics.font = content_support::SelectedFont{
+        graphics.font = std::make_shared<const content_support::SelectedFont>(
             font, "font object " + std::to_string(reference->number) + " " + std::to_string(reference->generation),
-            ResourceKey::indirect(to_pdf_object_id(*reference))};
+            ResourceKey::indirect(to_pdf_object_id(*reference)));
     } else {
         const std::string text = decode_utf8_lossy(*name);
-        graphics.font = content_support::SelectedFont{font, "direct font /" + text + " in " + frame.location,
-                                                      ResourceKey::direct(frame.location + "/Font /" + text)};
+        graphics.font = std::make_shared<const content_support::SelectedFont>(
+            font, "direct font /" + text + " in " + frame.location, ResourceKey::direct(frame.location + "/Font /" + text));
     }
     return std::nullopt;
 }

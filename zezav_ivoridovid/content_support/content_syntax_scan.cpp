@@ -12,14 +12,18 @@ constexpr std::array<bool, 256> significant_bytes = [] {
     return table;
 }();
 
-bool is_hex_digit(unsigned char byte) {
-    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
-}
-
-// TAB, LF, FF, CR and SPACE: NUL counts as a character inside a content hexadecimal string.
-bool is_hex_string_space(unsigned char byte) {
-    return byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r' || byte == ' ';
-}
+// What a byte is inside a hexadecimal string. TAB, LF, FF, CR and SPACE are skipped; NUL counts
+// as a character there.
+enum class HexByte : unsigned char { Digit, Space, Other };
+constexpr std::array<HexByte, 256> hex_bytes = [] {
+    std::array<HexByte, 256> table{};
+    table.fill(HexByte::Other);
+    for (unsigned char byte = '0'; byte <= '9'; ++byte) table[byte] = HexByte::Digit;
+    for (unsigned char byte = 'a'; byte <= 'f'; ++byte) table[byte] = HexByte::Digit;
+    for (unsigned char byte = 'A'; byte <= 'F'; ++byte) table[byte] = HexByte::Digit;
+    for (const unsigned char byte : {'\t', '\n', '\f', '\r', ' '}) table[byte] = HexByte::Space;
+    return table;
+}();
 
 ContentSyntaxScan unbalanced() {
     ContentSyntaxScan scan;
@@ -69,15 +73,14 @@ ContentSyntaxScan scan_content_syntax(std::string_view bytes, std::size_t report
                     position += 2;
                     continue;
                 }
-                std::size_t digits = 0;
-                ++position;
-                while (position < size && bytes[position] != '>') {
-                    const auto c = static_cast<unsigned char>(bytes[position++]);
-                    if (is_hex_string_space(c)) continue;
-                    ++digits;
-                    if (!is_hex_digit(c)) scan.hex_invalid_character = true;
+                const std::size_t close = bytes.find('>', position + 1);
+                if (close == std::string_view::npos) return unbalanced();
+                std::size_t digits = 0;  // every byte but white space counts, valid or not
+                for (++position; position < close; ++position) {
+                    const HexByte kind = hex_bytes[static_cast<unsigned char>(bytes[position])];
+                    digits += kind != HexByte::Space;
+                    if (kind == HexByte::Other) scan.hex_invalid_character = true;
                 }
-                if (position >= size) return unbalanced();
                 if (digits % 2 != 0) scan.hex_odd_length = true;
                 break;
             }

@@ -24,6 +24,16 @@ std::optional<char> escaped_byte(char first, char second) {
 
 }  // namespace
 
+bool may_contain_regular_token(std::string_view bytes, std::string_view word) {
+    const auto regular_at = [&](std::size_t position) {
+        return position < bytes.size() && pdf_reader::is_regular(static_cast<unsigned char>(bytes[position]));
+    };
+    for (std::size_t found = bytes.find(word); found != std::string_view::npos; found = bytes.find(word, found + 1)) {
+        if ((found == 0 || !regular_at(found - 1)) && !regular_at(found + word.size())) return true;
+    }
+    return false;
+}
+
 std::string ContentToken::name(std::string_view bytes) const {
     const std::string_view raw = text(bytes);
     return decode_pdf_name(raw.empty() ? raw : raw.substr(1));

@@ -35,6 +35,11 @@ struct ContentToken {
 // end at the end of the bytes.
 std::optional<ContentToken> next_content_token(std::string_view bytes, std::size_t position);
 
+// Whether `word` stands in the bytes as a whole run of regular bytes, as a token of its own would.
+// Strings and comments are not skipped, so the answer may be yes where no such token is, but it
+// is no only where there is none: a cheap test before a pass that tokenizes the whole content.
+bool may_contain_regular_token(std::string_view bytes, std::string_view word);
+
 // Resolves "#xx" escapes of a name. A "#" whose next two bytes are not two hexadecimal digits
 // (or "+" and one digit) is kept as it is.
 std::string decode_pdf_name(std::string_view bytes);

@@ -80,6 +80,14 @@ TEST(ContentTokens, NameTokenIsDecoded) {
     EXPECT_EQ(empty->name(bytes), "");
 }
 
+TEST(ContentTokens, RegularTokenTestFindsWholeRunsOnly) {
+    for (const std::string_view bytes : {"BI", "q BI /W 1", "[1]BI(", "Q\nBI\n", "<00>BI%"})
+        EXPECT_TRUE(may_contain_regular_token(bytes, "BI")) << bytes;
+    for (const std::string_view bytes : {"", "B", "BIX", "xBI", "<00BI>", "1BI 2"})
+        EXPECT_FALSE(may_contain_regular_token(bytes, "BI")) << bytes;
+    EXPECT_TRUE(may_contain_regular_token("<d0d0> d0 d0x", "d0"));  // a later occurrence stands alone
+}
+
 struct NameCase {
     std::string written;
     std::string decoded;
