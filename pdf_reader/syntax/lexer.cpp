@@ -21,6 +21,20 @@ void Lexer::skip_white_space_and_comments() {
     }
 }
 
+bool Lexer::may_continue_reference() const {
+    std::size_t at = position_;
+    const auto skip_white_space = [&] {
+        while (at < bytes_.size() && is_white_space(static_cast<unsigned char>(bytes_[at]))) ++at;
+        return at < bytes_.size() && bytes_[at] == '%';  // a comment: leave it to the lexer
+    };
+    if (skip_white_space()) return true;
+    if (at >= bytes_.size() || !(is_digit(bytes_[at]) || bytes_[at] == '+' || bytes_[at] == '-')) return false;
+    while (at < bytes_.size() && is_regular(static_cast<unsigned char>(bytes_[at]))) ++at;
+    if (skip_white_space()) return true;
+    return at < bytes_.size() && bytes_[at] == 'R' &&
+           (at + 1 == bytes_.size() || !is_regular(static_cast<unsigned char>(bytes_[at + 1])));
+}
+
 Token Lexer::next() {
     skip_white_space_and_comments();
     Token token;

@@ -55,6 +55,7 @@ std::optional<Object> ObjectParser::parse_value(Token token, std::size_t depth) 
 
 std::optional<Object> ObjectParser::try_reference(const Token& first) {
     if (first.integer < 0 || first.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    if (!lexer_.may_continue_reference()) return std::nullopt;
     const std::size_t rewind = lexer_.position();
     const Token generation = lexer_.next();
     if (generation.kind == TokenKind::Integer && generation.integer >= 0 &&

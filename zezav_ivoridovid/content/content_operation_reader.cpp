@@ -64,6 +64,7 @@ ContentOperationReader::~ContentOperationReader() = default;
 
 std::optional<Object> ContentOperationReader::reference_after(const Token& number) {
     if (number.integer < 0 || number.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    if (!lexer_.may_continue_reference()) return std::nullopt;
     const std::size_t rewind = lexer_.position();
     const Token generation = lexer_.next();
     if (generation.kind == TokenKind::Integer && generation.integer >= 0 &&

@@ -56,7 +56,7 @@ private:
     // Several passes read each program. Decoded programs are kept while they fit a small
     // budget (peak memory counts); Type 1 readings, a fraction of their program's size, while
     // the programs they were read from fit a larger one. Past a budget a program is read again.
-    static constexpr std::size_t kept_decoded_bytes = std::size_t{8} << 20;
+    static constexpr std::size_t kept_decoded_bytes = std::size_t{16} << 20;
     static constexpr std::size_t kept_type1_program_bytes = std::size_t{64} << 20;
 
     pdf_reader::DecodeOutcome decoded(const pdf_reader::Stream& stream) const;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "pdf_reader/syntax/lexer.hpp"
 #include "pdf_reader/syntax/object_parser.hpp"
@@ -154,6 +155,38 @@ TEST(Values, ReferencesBooleansNullAndArrays) {
     EXPECT_EQ(elements[4].as_boolean(), false);
     EXPECT_TRUE(elements[5].is_null());
     EXPECT_TRUE(elements[6].as_array()->front().is_name("X"));
+}
+
+TEST(Values, ReferencesAmongNumbersAndComments) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> elements;  // "R n g" for references, else the integer
+    };
+    const Case cases[] = {
+        {"[1 2 3 4]", {"1", "2", "3", "4"}},
+        {"[1 0 R 2 3 R]", {"R 1 0", "R 2 3"}},
+        {"[4 % generation next\n 0 % then R\n R]", {"R 4 0"}},
+        {"[5 +0 R 6 -0 R]", {"R 5 0", "R 6 0"}},
+        {"[7 0 R8 9]", {}},          // "R8" is a keyword, so no value
+        {"[1 0 (R) 2]", {"1", "0", "2"}},
+        {"[3 0]", {"3", "0"}},
+        {"[3 1.0 R]", {}},
+    };
+    for (const auto& c : cases) {
+        const auto object = parse(c.text);
+        std::vector<std::string> read;
+        if (object && object->as_array()) {
+            for (const Object& element : *object->as_array()) {
+                if (const auto reference = element.as_reference()) {
+                    read.push_back("R " + std::to_string(reference->number) + " " +
+                                   std::to_string(reference->generation));
+                } else if (const auto integer = element.as_integer()) {
+                    read.push_back(std::to_string(*integer));
+                }
+            }
+        }
+        EXPECT_EQ(read, c.elements) << c.text;
+    }
 }
 
 TEST(Values, NestingBeyondTheLimitFails) {
