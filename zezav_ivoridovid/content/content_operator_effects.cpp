@@ -98,13 +98,13 @@ std::optional<PdfError> ContentExecutor::select_font(Frame& frame) {
     if (!entry.value()) return std::nullopt;
     const pdf_reader::Object& font = *entry.value();
     if (const auto reference = font.as_reference()) {
-        graphics.font = std::make_shared<const content_support::SelectedFont>(
+        graphics.font = std::make_shared<const content_support::SelectedFont>(content_support::SelectedFont{
             font, "font object " + std::to_string(reference->number) + " " + std::to_string(reference->generation),
-            ResourceKey::indirect(to_pdf_object_id(*reference)));
+            ResourceKey::indirect(to_pdf_object_id(*reference))});
     } else {
         const std::string text = decode_utf8_lossy(*name);
-        graphics.font = std::make_shared<const content_support::SelectedFont>(
-            font, "direct font /" + text + " in " + frame.location, ResourceKey::direct(frame.location + "/Font /" + text));
+        graphics.font = std::make_shared<const content_support::SelectedFont>(content_support::SelectedFont{
+            font, "direct font /" + text + " in " + frame.location, ResourceKey::direct(frame.location + "/Font /" + text)});
     }
     return std::nullopt;
 }
