@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "zezav_ivoridovid/content_support/literal_string.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -48,23 +50,12 @@ ContentSyntaxScan scan_content_syntax(std::string_view bytes, std::size_t report
                 if (position == std::string_view::npos) position = size;
                 break;
             case '(': {
-                std::size_t nesting = 1;
-                std::size_t length = 0;
-                ++position;
-                while (position < size) {
-                    const char c = bytes[position];
-                    if (c == '\\') {
-                        length += 2;
-                        position += 2;
-                        continue;
-                    }
-                    ++position;
-                    if (c == '(') ++nesting;
-                    if (c == ')' && --nesting == 0) break;
-                    ++length;
-                }
-                if (nesting != 0) return unbalanced();
+                const LiteralStringSpan string = skip_literal_string(bytes, position);
+                if (!string.closed) return unbalanced();
+                // The bytes between the outer parentheses, an escape counting as its two bytes.
+                const std::size_t length = string.end - position - 2;
                 if (length > reported_literal_length) scan.long_literal_lengths.push_back(length);
+                position = string.end;
                 continue;
             }
             case '<': {

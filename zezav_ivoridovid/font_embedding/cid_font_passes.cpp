@@ -145,7 +145,7 @@ void report(std::vector<RuleFailure>& list, const FontUse& use, std::string mess
 }
 
 std::optional<PdfError> truetype_cid_pass(Scanner& scanner, const FontUse& use, const CidFont& font,
-                                          const std::set<std::uint32_t>& cids) {
+                                          const std::vector<std::uint32_t>& cids) {
     auto program = descriptor_program(scanner, font.descriptor, "FontFile2");
     if (!program) return std::move(program).error();
     if (!program.value()) return std::nullopt;
@@ -189,7 +189,7 @@ std::map<std::uint32_t, std::uint32_t> cff_cid_glyphs(const FontFace& face) {
 }
 
 std::optional<PdfError> cff_cid_pass(Scanner& scanner, const FontUse& use, const CidFont& font,
-                                     const std::set<std::uint32_t>& cids) {
+                                     const std::vector<std::uint32_t>& cids) {
     auto program = descriptor_program(scanner, font.descriptor, "FontFile3");
     if (!program) return std::move(program).error();
     if (!program.value() || program.value()->subtype != "CIDFontType0C") return std::nullopt;
@@ -283,11 +283,10 @@ std::optional<PdfError> inspect_rendered_cid_font_glyphs(Scanner& scanner) {
         auto cids = cids_for_rendered_bytes(scanner, font.value()->type0, use.shown_bytes);
         if (!cids) return std::move(cids).error();
         if (!cids.value()) continue;
-        const std::set<std::uint32_t> distinct(cids.value()->begin(), cids.value()->end());
         if (font.value()->subtype == "CIDFontType2") {
-            if (auto error = truetype_cid_pass(scanner, use, *font.value(), distinct)) return error;
+            if (auto error = truetype_cid_pass(scanner, use, *font.value(), *cids.value())) return error;
         } else if (font.value()->subtype == "CIDFontType0") {
-            if (auto error = cff_cid_pass(scanner, use, *font.value(), distinct)) return error;
+            if (auto error = cff_cid_pass(scanner, use, *font.value(), *cids.value())) return error;
         }
     }
     return std::nullopt;

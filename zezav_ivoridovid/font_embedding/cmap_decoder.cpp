@@ -41,21 +41,11 @@ CmapDecoder CmapDecoder::identity() { return CmapDecoder(); }
 CmapDecoder::CmapDecoder(const ParsedCmap& cmap) : indexes_(std::make_shared<const Indexes>(cmap.sections)) {}
 
 std::optional<std::vector<std::uint64_t>> CmapDecoder::distinct_code_keys(std::string_view bytes) const {
-    // Shown text repeats a few codes many times over: one- and two-byte codes are told apart by
-    // marks, so only the first sighting of each is kept and sorted.
+    // Shown text repeats a few codes many times over: one- and two-byte codes are marked (the
+    // two-byte ones after the 256 one-byte marks), so only the first sighting of each is listed;
+    // longer codes are made unique after sorting.
     std::vector<std::uint64_t> keys;
-    std::bitset<256> seen_single;
-    std::bitset<65536> seen_double;
-    const auto first_sighting = [&](std::uint8_t length, std::uint32_t code) {
-        if (length > 2) return true;  // made unique after sorting
-        const bool seen = length == 1 ? seen_single.test(code) : seen_double.test(code);
-        if (length == 1) {
-            seen_single.set(code);
-        } else {
-            seen_double.set(code);
-        }
-        return !seen;
-    };
+    std::bitset<256 + 65536> seen;
     std::size_t position = 0;
     while (position < bytes.size()) {
         std::uint32_t code = 0;
@@ -73,8 +63,13 @@ std::optional<std::vector<std::uint64_t>> CmapDecoder::distinct_code_keys(std::s
             }
             if (length == 0) return std::nullopt;
         }
-        if (first_sighting(length, code)) keys.push_back(std::uint64_t{length} << 32 | code);
         position += length;
+        if (length <= 2) {
+            const std::size_t mark = length == 1 ? code : 256 + code;
+            if (seen.test(mark)) continue;
+            seen.set(mark);
+        }
+        keys.push_back(std::uint64_t{length} << 32 | code);
     }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());

@@ -69,7 +69,7 @@ private:
     std::map<const pdf_reader::Stream*, std::optional<font_programs::Type1Program>> type1_;
     std::optional<font_programs::Type1Program> uncached_type1_;
     // Each pass asks whether a program is valid; the answer is kept, the program need not be.
-    std::map<std::pair<const pdf_reader::Stream*, std::string>, bool, std::less<>> validity_;
+    std::map<std::pair<const pdf_reader::Stream*, std::string>, bool> validity_;
     mutable std::size_t kept_decoded_ = 0;
     std::size_t kept_type1_ = 0;
 };
