@@ -43,6 +43,7 @@ bool Document::xref_from_stream() const { return state_->xref.from_stream; }
 std::optional<Object> Document::object(ObjectId id) const { return state_->load(id); }
 Object Document::resolve(const Object& object) const { return state_->resolve(object); }
 const std::vector<ObjectId>& Document::object_ids() const { return state_->all_ids(); }
+bool Document::load_every_object() const { return state_->load_all(); }
 bool Document::encrypted() const { return state_->encrypted; }
 const std::optional<Dictionary>& Document::encryption_dictionary() const { return state_->encryption_dictionary; }
 const std::optional<std::string>& Document::decryption_error() const { return state_->decryption_error; }

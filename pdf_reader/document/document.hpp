@@ -82,6 +82,9 @@ public:
     // Ids of every object of the table that can be read, ascending. Loads all objects.
     const std::vector<ObjectId>& object_ids() const;
     std::size_t size() const { return object_ids().size(); }
+    // Loads every object. When it returns true, nothing is left to load: object(), resolve() and
+    // decode() only read from then on and may be called from several threads at once.
+    bool load_every_object() const;
 
     // The trailer has an /Encrypt entry that is not null.
     bool encrypted() const;

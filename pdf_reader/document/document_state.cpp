@@ -57,7 +57,7 @@ std::optional<Object> Document::State::load(ObjectId id) {
     const XrefEntry* entry = entry_of(id.number);
     if (!entry || entry->kind == XrefEntryKind::Free || entry->generation != id.generation) return std::nullopt;
     Slot& slot = slots_[static_cast<std::size_t>(entry - xref.entries.data())];
-    if (nesting_ == 0) ++outermost_load_;
+    // Settled slots are only read, so that a loaded document may be read from several threads.
     switch (slot.state) {
         case SlotState::Loaded:
             return slot.object;
@@ -65,11 +65,11 @@ std::optional<Object> Document::State::load(ObjectId id) {
         case SlotState::Loading:  // a cycle: the object is needed while it is being read
             return std::nullopt;
         case SlotState::Deferred:
-            if (slot.deferred_in == outermost_load_) return std::nullopt;
-            break;
         case SlotState::Unloaded:
             break;
     }
+    if (nesting_ == 0) ++outermost_load_;
+    if (slot.state == SlotState::Deferred && slot.deferred_in == outermost_load_) return std::nullopt;
     if (nesting_ >= max_load_nesting) {
         slot.state = SlotState::Deferred;
         slot.deferred_in = outermost_load_;
@@ -151,6 +151,15 @@ const std::vector<ObjectId>& Document::State::all_ids() {
         ids_ = std::move(ids);
     }
     return *ids_;
+}
+
+bool Document::State::load_all() {
+    all_ids();
+    for (std::size_t index = 0; index < slots_.size(); ++index) {
+        if (xref.entries[index].kind == XrefEntryKind::Free) continue;
+        if (slots_[index].state != SlotState::Loaded && slots_[index].state != SlotState::Failed) return false;
+    }
+    return true;
 }
 
 DecodeOutcome Document::State::decode(const Stream& stream, std::size_t cap) {

@@ -37,6 +37,8 @@ public:
     std::optional<Object> load(ObjectId id);
     Object resolve(const Object& object);
     const std::vector<ObjectId>& all_ids();
+    // True when every slot in use is loaded or failed, so that load() no longer writes.
+    bool load_all();
     DecodeOutcome decode(const Stream& stream, std::size_t cap);
 
     // Sets up decryption from the trailer's /Encrypt entry; called once after the cross-reference.

@@ -194,8 +194,6 @@ private:
     void record_tagged_content_if_nested_in_artifact(Frame& frame);
     void record_form_mcid();
     void record_finding(std::vector<RuleFailure>& list, Frame& frame, std::string message);
-    // The list holds all it will keep (see append_retained): building another message is wasted.
-    static bool list_is_settled(const std::vector<RuleFailure>& list);
     std::optional<PdfObjectId> owner() const;
     bool language_from_structure(std::optional<std::int64_t> mcid) const;
 

@@ -73,7 +73,7 @@ std::optional<PdfError> ContentExecutor::show_text(Frame& frame, std::size_t dep
     if (frame.resources.check_tagging) {
         // Artifact text (page numbers, running headers) is not real content and needs no language.
         if (!execution.marked.any_artifact() && !execution.marked.any_lang() &&
-            !execution.marked.any_structure_language() && !list_is_settled(summary_.text_without_lang)) {
+            !execution.marked.any_structure_language() && !retained_list_is_full(summary_.text_without_lang)) {
             record_finding(summary_.text_without_lang, frame,
                            frame.location + " text has no local, inherited, or catalog /Lang");
         }

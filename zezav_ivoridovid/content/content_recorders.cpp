@@ -164,7 +164,7 @@ void ContentExecutor::record_font_use(const content_support::SelectedFont& font,
 void ContentExecutor::record_untagged_content(Frame& frame, std::string_view kind) {
     const MarkedContentStack& marked = frame.execution.marked;
     if (!frame.resources.check_tagging || marked.any_artifact() || marked.any_mcid()) return;
-    if (list_is_settled(summary_.untagged_content)) return;
+    if (retained_list_is_full(summary_.untagged_content)) return;
     record_finding(summary_.untagged_content, frame,
                    frame.location + " contains " + std::string(kind) +
                        " that is neither /Artifact nor tagged real content");
@@ -192,10 +192,6 @@ void ContentExecutor::record_form_mcid() {
 
 void ContentExecutor::record_finding(std::vector<RuleFailure>& list, Frame& frame, std::string message) {
     append_retained(list, RuleFailure{std::move(message), frame.stream_id});
-}
-
-bool ContentExecutor::list_is_settled(const std::vector<RuleFailure>& list) {
-    return list.size() >= retained_finding_count && !(list.back() == list.front());
 }
 
 std::optional<PdfObjectId> ContentExecutor::owner() const {

@@ -25,7 +25,13 @@ Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::bytes(const pd
     if (!decoded) return decoded;
     // A stream released earlier and drawn again is decoded again but not counted twice.
     if (!id || counted_.insert(*id).second) {
-        total_ += decoded.value()->size();
+        const std::size_t size = decoded.value()->size();
+        if (!id && !counted_log_.empty() && !counted_log_.back().id) {
+            counted_log_.back().size += size;
+        } else {
+            counted_log_.push_back(Counted{id, size});
+        }
+        total_ += size;
         if (total_ > limits_.max_total_decoded_content_size) {
             return PdfError{PdfError::TotalContentTooLarge{limits_.max_total_decoded_content_size}};
         }

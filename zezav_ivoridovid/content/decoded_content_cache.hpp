@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "pdf_reader/document/document.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
@@ -23,6 +24,13 @@ class DecodedContentCache {
 public:
     using Bytes = std::shared_ptr<const std::string>;
 
+    // Decoded bytes added to the total, in the order they were counted; the bytes of streams
+    // without an id that follow one another are summed into one entry.
+    struct Counted {
+        std::optional<PdfObjectId> id;
+        std::size_t size = 0;
+    };
+
     DecodedContentCache(const pdf_reader::Document& document, const SafetyLimits& limits)
         : document_(document), limits_(limits) {}
 
@@ -31,7 +39,7 @@ public:
 
     void release(PdfObjectId id) { cache_.erase(id); }
 
-    std::size_t total() const { return total_; }
+    const std::vector<Counted>& counted() const { return counted_log_; }
 
 private:
     Result<Bytes, PdfError> decode(const pdf_reader::Stream& stream) const;
@@ -40,6 +48,7 @@ private:
     const SafetyLimits& limits_;
     std::map<PdfObjectId, Bytes> cache_;
     std::set<PdfObjectId> counted_;
+    std::vector<Counted> counted_log_;
     std::size_t total_ = 0;
 };
 

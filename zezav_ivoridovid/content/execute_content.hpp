@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <vector>
 
@@ -12,6 +13,20 @@
 
 namespace zezav_ivoridovid {
 
+// How many threads execute pages, each taking a range of consecutive pages at a time. The
+// summary and any error are the same whatever the split.
+struct ContentWorkers {
+    static constexpr std::size_t max_threads = 4;
+    // A range per thread would leave one thread idle while the other finishes a heavy range.
+    static constexpr std::size_t ranges_per_thread = 4;
+
+    std::size_t threads = 1;
+    std::size_t pages_per_range = 0;  // 0: about ranges_per_thread ranges per thread
+
+    // As many threads as the machine runs at once, at most max_threads.
+    static ContentWorkers for_this_machine();
+};
+
 // Executes the content of every page in page order (and the appearances of its annotations) and
 // records what it meets. `language_marks` are the (page, MCID) pairs whose structure elements have
 // a language. Errors end the run: content nested beyond max_reference_depth (ReferenceDepth), one
@@ -21,6 +36,7 @@ namespace zezav_ivoridovid {
 Result<ContentExecutionSummary, PdfError> execute_content(const pdf_reader::Document& document,
                                                           const std::vector<PageEntry>& pages,
                                                           const std::set<LanguageMark>& language_marks,
-                                                          const SafetyLimits& limits);
+                                                          const SafetyLimits& limits,
+                                                          ContentWorkers workers = ContentWorkers::for_this_machine());
 
 }  // namespace zezav_ivoridovid

@@ -12,18 +12,25 @@ namespace zezav_ivoridovid {
 // such findings must stay small without changing what aggregation reports from them.
 inline constexpr std::size_t retained_finding_count = 256;
 
-// Appends `entry` unless the list already holds `retained_finding_count` entries. Beyond that only
-// the first entry that differs from the front is added: aggregation reads the first entry and
-// whether every entry equals it, and both answers stay as they would be for the whole list. A
-// differing entry exists among the kept ones exactly when the last kept one differs or the first
-// `retained_finding_count` entries already held one, so one comparison decides.
+// Appends `entry` while the list holds fewer than `retained_finding_count` entries; beyond them
+// only the first later entry and, after it, the first that differs from that one. Aggregation
+// reads the first entry and whether every entry equals it, and both answers stay as they would be
+// for the whole list: when some entry differs from the first, one of the kept ones does. The
+// rule also merges: appending the kept entries of one list to another (as page ranges executed
+// apart are joined) keeps exactly what appending the whole list would, whatever the other's first
+// entry, because the kept tail holds the first entry that differs from any given value.
 template <typename T>
 void append_retained(std::vector<T>& list, T entry) {
-    if (list.size() < retained_finding_count) {
+    if (list.size() <= retained_finding_count ||
+        (list.size() == retained_finding_count + 1 && !(entry == list[retained_finding_count]))) {
         list.push_back(std::move(entry));
-        return;
     }
-    if (list.back() == list.front() && !(entry == list.front())) list.push_back(std::move(entry));
+}
+
+// The list holds all it will keep: building another entry for it is wasted.
+template <typename T>
+bool retained_list_is_full(const std::vector<T>& list) {
+    return list.size() >= retained_finding_count + 2;
 }
 
 // Keeps the first label of each name, holding at most `limit` names: the smallest ones, so that a

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/cpp/content/content_fixture.hpp"
+#include "zezav_ivoridovid/content/retained_findings.hpp"
 
 namespace zezav_ivoridovid::testing {
 namespace {
@@ -267,8 +269,62 @@ TEST(ContentExecution, FindingListsStayBoundedWithoutChangingTheirAggregate) {
     const std::string digest = ContentDocument(Context::Page, repeat("0 0 m f ", 100000) + "/P << /MCID 0 >> BDC EMC /Artifact BMC 0 0 m S EMC").digest();
     std::size_t count = 0;
     for (std::size_t at = digest.find("untagged:"); at != std::string::npos; at = digest.find("untagged:", at + 1)) ++count;
-    EXPECT_EQ(count, 256u);
+    EXPECT_EQ(count, retained_finding_count + 1);  // all alike: the first later one is kept too
 }
+
+}  // namespace
+}  // namespace zezav_ivoridovid::testing
+
+namespace zezav_ivoridovid::testing {
+namespace {
+
+// Pages executed in ranges by several threads and joined record what one execution of every
+// page in order records, run-ending errors included.
+struct Split {
+    const char* name;
+    std::vector<std::string> pages;  // the content of each page
+    std::string form;                // object 6, drawn as /Fm0
+    std::optional<std::size_t> total_limit;  // of decoded content, else the default
+    std::string expected;            // a fragment of the digest, which both runs share
+};
+
+void PrintTo(const Split& row, std::ostream* out) { *out << row.name; }
+
+class PagesInRanges : public ::testing::TestWithParam<Split> {};
+
+TEST_P(PagesInRanges, RecordWhatOneExecutionRecords) {
+    const Split& row = GetParam();
+    const auto document = [&](ContentWorkers workers) {
+        ContentDocument built(Context::Page, row.pages.front());
+        built.more_pages({row.pages.begin() + 1, row.pages.end()}).stream(6, "/Subtype /Form /Resources 4 0 R", row.form);
+        SafetyLimits limits;
+        if (row.total_limit) limits.max_total_decoded_content_size = *row.total_limit;
+        return built.limits(limits).workers(workers).digest();
+    };
+    const std::string sequential = document({});
+    EXPECT_NE(sequential.find(row.expected), std::string::npos) << sequential;
+    for (std::size_t pages_per_range : {1, 2}) EXPECT_EQ(document({3, pages_per_range}), sequential) << pages_per_range;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, PagesInRanges,
+    ::testing::Values(
+        Split{"textOfOneFormRunsOnAcrossPages", {"/Fm0 Do", "/Fm0 Do", "/Fm0 Do"}, "BT /F1 1 Tf (a) Tj ET", {},
+              "run: font object 10 0 (aaa) owner 6\n"},
+        Split{"findingsBeyondTheKeptOnes", {repeat("0 0 m f ", 100), repeat("0 0 m f ", 100), repeat("0 0 m f ", 100),
+                                            "0 0 m f"}, "", {}, "untagged: page 4 contains"},
+        Split{"alikeFindingsThenADifferentOne", {repeat("q ", 120), repeat("q ", 120), repeat("q ", 120), "xyz"}, "",
+              {}, "undefined: xyz @ page 4"},
+        Split{"firstLabelsAndFlags", {"xyz /Im0 Do /GSa gs", "/Fm0 Do abc", "xyz /CS0 cs 0 g", "/Im0 Do /GSa gs"},
+              "/Im0 Do /P << /MCID 1 >> BDC EMC", {}, "undefined: xyz @ page 1\n"},
+        Split{"sharedFormCountedOnce", {"/Fm0 Do", "/Fm0 Do", "/Fm0 Do", "/Fm0 Do"}, std::string(1000, ' '), 1100,
+              "form: 6 uses 4\n"},
+        Split{"totalExceededAcrossRanges", {std::string(100, ' '), std::string(100, ' '), std::string(100, ' '),
+                                            std::string(100, ' ')}, "", 350, "error: content streams exceed the total"},
+        Split{"totalExceededBeforeALaterError", {std::string(200, ' '), std::string(200, ' '), repeat("q ", 100000)},
+              "", 300, "error: content streams exceed the total"},
+        Split{"errorInALaterRange", {"0 g", "0 g", repeat("q ", 100000), "xyz"}, "", {},
+              "error: reference chain exceeds the configured depth of 256"}));
 
 }  // namespace
 }  // namespace zezav_ivoridovid::testing

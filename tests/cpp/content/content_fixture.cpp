@@ -78,6 +78,25 @@ ContentDocument& ContentDocument::limits(SafetyLimits limits) {
     return *this;
 }
 
+ContentDocument& ContentDocument::more_pages(const std::vector<std::string>& contents) {
+    pages_.resize(1);
+    std::string kids = "3 0 R";
+    for (std::size_t index = 0; index < contents.size(); ++index) {
+        const auto number = static_cast<std::uint32_t>(40 + 2 * index);
+        pages_.push_back(number);
+        kids += " " + std::to_string(number) + " 0 R";
+        object(number, "<< /Type /Page /Parent 2 0 R /Resources 4 0 R /Contents " + std::to_string(number + 1) +
+                           " 0 R >>");
+        stream(number + 1, "", contents[index]);
+    }
+    return object(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
+}
+
+ContentDocument& ContentDocument::workers(ContentWorkers workers) {
+    workers_ = workers;
+    return *this;
+}
+
 std::string ContentDocument::bytes() const {
     TestPdf pdf;
     for (const auto& [number, body] : objects_) {
@@ -101,7 +120,7 @@ Result<ContentExecutionSummary, PdfError> ContentDocument::execute() const {
     // Dictionary alternative.
     pages.reserve(pages_.size());
     for (std::uint32_t number : pages_) pages.emplace_back().source = PdfObjectId{number, 0};
-    return execute_content(*document, pages, marks_, limits_);
+    return execute_content(*document, pages, marks_, limits_, workers_);
 }
 
 std::string ContentDocument::digest() const {

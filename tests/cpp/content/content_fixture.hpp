@@ -25,6 +25,10 @@ public:
     ContentDocument& stream(std::uint32_t number, std::string dictionary, std::string data);
     ContentDocument& language_mark(std::int64_t mcid);
     ContentDocument& limits(SafetyLimits limits);
+    // Pages after the first, each with its own content (page objects 40, 42, ..., content 41, 43, ...)
+    // and the resources of object 4.
+    ContentDocument& more_pages(const std::vector<std::string>& contents);
+    ContentDocument& workers(ContentWorkers workers);
 
     std::string bytes() const;
     Result<ContentExecutionSummary, PdfError> execute() const;
@@ -39,6 +43,7 @@ private:
     std::map<std::uint32_t, std::variant<std::string, StreamBody>> objects_;
     std::set<LanguageMark> marks_;
     SafetyLimits limits_;
+    ContentWorkers workers_;
     std::vector<std::uint32_t> pages_{3};
 };
 
