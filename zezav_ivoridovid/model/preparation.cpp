@@ -18,6 +18,7 @@
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
 #include "zezav_ivoridovid/model/metadata_facts.hpp"
 #include "zezav_ivoridovid/model/output_intents.hpp"
+#include "zezav_ivoridovid/model/side_task.hpp"
 #include "zezav_ivoridovid/model/trailer_facts.hpp"
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_inspection.hpp"
@@ -116,17 +117,24 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     auto document_features = document_features::inspect(preparation.object_model, pages, limits, embedded);
     if (!document_features) return std::move(document_features).error();
     inspected.inspections.document_features = std::move(document_features).value();
-    auto content = execute_content(preparation.object_model, pages,
-                                   inspected.inspections.document_features.structure_tree.language_marks, limits);
-    if (!content) return std::move(content).error();
-    inspected.inspections.content_execution = std::move(content).value();
-    auto colour = icc_based::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
+    auto executed = execute_content(preparation.object_model, pages,
+                                    inspected.inspections.document_features.structure_tree.language_marks, limits);
+    if (!executed) return std::move(executed).error();
+    inspected.inspections.content_execution = std::move(executed).value();
+    const ContentExecutionSummary& content = inspected.inspections.content_execution;
+    // The font inspection takes longest of those left; on a document that no read changes any
+    // more it runs beside the others. Errors are taken in the order of the fields all the same.
+    SideTask<Result<FontEmbeddingSummary, PdfError>> fonts(
+        [&] { return font_embedding::inspect(preparation.object_model, content, limits); },
+        preparation.object_model.load_every_object());
+
+    auto colour = icc_based::inspect(preparation.object_model, content, limits);
     if (!colour) return std::move(colour).error();
     inspected.inspections.icc_based = std::move(colour).value();
-    auto xobjects = xobject::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
+    auto xobjects = xobject::inspect(preparation.object_model, content, limits);
     if (!xobjects) return std::move(xobjects).error();
     inspected.inspections.xobjects = std::move(xobjects).value();
-    auto graphics = graphics::inspect(preparation.object_model, pages, inspected.inspections.content_execution, limits);
+    auto graphics = graphics::inspect(preparation.object_model, pages, content, limits);
     if (!graphics) return std::move(graphics).error();
     inspected.inspections.graphics = std::move(graphics).value();
     auto actions = actions::inspect(preparation.object_model, pages, limits);
@@ -143,9 +151,9 @@ Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPrepa
     auto streams = stream_safety::inspect(preparation.object_model, limits, bytes, syntax);
     if (!streams) return std::move(streams).error();
     inspected.inspections.stream_safety = std::move(streams).value();
-    auto fonts = font_embedding::inspect(preparation.object_model, inspected.inspections.content_execution, limits);
-    if (!fonts) return std::move(fonts).error();
-    inspected.inspections.font_embedding = std::move(fonts).value();
+    auto font_summary = fonts.take();
+    if (!font_summary) return std::move(font_summary).error();
+    inspected.inspections.font_embedding = std::move(font_summary).value();
     inspected.inspections.syntax = std::move(syntax);
     return inspected;
 }
