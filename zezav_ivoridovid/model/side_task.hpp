@@ -18,24 +18,28 @@ public:
     SideTask(std::function<T()> function, bool beside) : function_(std::move(function)) {
         if (!beside) return;
         try {
-            thread_.emplace([this] { run(); });
+            thread_ = std::thread([this] { run(); });
         } catch (const std::system_error&) {
             // run when taken
         }
     }
     SideTask(const SideTask&) = delete;
     SideTask& operator=(const SideTask&) = delete;
-    ~SideTask() { thread_.reset(); }
+    ~SideTask() { join(); }
 
     // The function's result; what it threw is thrown here.
     T take() {
-        thread_.reset();
+        join();
         if (!result_ && !exception_) run();
         if (exception_) std::rethrow_exception(exception_);
         return std::move(*result_);
     }
 
 private:
+    void join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
     void run() {
         try {
             result_.emplace(function_());
@@ -47,7 +51,7 @@ private:
     std::function<T()> function_;
     std::optional<T> result_;
     std::exception_ptr exception_;
-    std::optional<std::jthread> thread_;  // last, so that it is joined before the rest goes
+    std::thread thread_;  // joinable only while the function may still run on it
 };
 
 }  // namespace zezav_ivoridovid
