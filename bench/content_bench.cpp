@@ -3,8 +3,10 @@
 // on the same files in the same run. Prints per file and totals, and the ratio of our total time
 // to mutool's.
 //
-//   content_bench [--repeat N] FILE|DIR... timings, each the fastest of N runs (default 1), which
-//                                          steadies figures on a noisy machine
+//   content_bench [--repeat N] [--threads T] FILE|DIR...
+//                                          timings, each the fastest of N runs (default 1), which
+//                                          steadies figures on a noisy machine; content execution
+//                                          alone on T threads (default: as the machine has)
 //   content_bench --memory FILE            heap in use after each stage of one validation and the
 //                                          process's peak, against the input size
 #include <malloc.h>
@@ -106,9 +108,18 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--memory") return measure_memory(argv[2]);
     int first_file = 1;
     int repeat = 1;
-    if (argc > 2 && std::string(argv[1]) == "--repeat") {
-        repeat = std::max(1, std::atoi(argv[2]));
-        first_file = 3;
+    ContentWorkers workers = ContentWorkers::for_this_machine();
+    while (first_file + 1 < argc && std::string(argv[first_file]).starts_with("--")) {
+        const std::string option = argv[first_file];
+        const int value = std::max(1, std::atoi(argv[first_file + 1]));
+        if (option == "--repeat") {
+            repeat = value;
+        } else if (option == "--threads") {
+            workers.threads = static_cast<std::size_t>(value);
+        } else {
+            break;
+        }
+        first_file += 2;
     }
     const SafetyLimits limits;
     double ours_total = 0, content_total = 0, mutool_total = 0;
@@ -128,7 +139,7 @@ int main(int argc, char** argv) {
             double content_run = 0;
             if (auto prepared = prepare_for_validation(bytes, limits); prepared && prepared.value().pages) {
                 start = Clock::now();
-                (void)execute_content(prepared.value().object_model, *prepared.value().pages, {}, limits);
+                (void)execute_content(prepared.value().object_model, *prepared.value().pages, {}, limits, workers);
                 content_run = seconds_since(start);
             }
             content = std::min(content, content_run);

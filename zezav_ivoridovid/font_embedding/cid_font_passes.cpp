@@ -137,7 +137,7 @@ Result<CidToGidMap, PdfError> resolve_cid_to_gid_map(Scanner& scanner, const pdf
     if (!map.value()) return CidToGidMap{};
     auto table = scanner.programs.decode_font_stream(*map.value()->as_stream());
     if (!table) return std::move(table).error();
-    return CidToGidMap{std::move(table).value()};
+    return CidToGidMap{*table.value()};
 }
 
 void report(std::vector<RuleFailure>& list, const FontUse& use, std::string message) {
@@ -193,8 +193,8 @@ std::optional<PdfError> cff_cid_pass(Scanner& scanner, const FontUse& use, const
     auto program = descriptor_program(scanner, font.descriptor, "FontFile3");
     if (!program) return std::move(program).error();
     if (!program.value() || program.value()->subtype != "CIDFontType0C") return std::nullopt;
-    const std::string data = program.value()->data;
-    const auto face = scanner.programs.engine().open(std::move(program.value()->data));
+    const font_programs::ProgramBytes data = program.value()->data;
+    const auto face = scanner.programs.engine().open(data);
     if (!face) return std::nullopt;
     const auto glyphs = cff_cid_glyphs(*face);
     auto widths = CidWidths::parse(scanner, font.descendant);
@@ -210,7 +210,7 @@ std::optional<PdfError> cff_cid_pass(Scanner& scanner, const FontUse& use, const
             report(scanner.summary.notdef, use, std::string(notdef_cid_message));
             continue;
         }
-        const auto width = font_programs::cff_cid_glyph_width(data, found->second);
+        const auto width = font_programs::cff_cid_glyph_width(*data, found->second);
         const auto entry = widths.value().width_for(cid);
         if (width && entry)
             check_width(scanner, use, "CID " + std::to_string(cid), *width, "its embedded CIDFontType0C program",
@@ -311,7 +311,7 @@ std::optional<PdfError> inspect_cid_subset_sets_pdfua1(Scanner& scanner) {
         auto bits = scanner.programs.decode_font_stream(*cid_set.value()->as_stream());
         if (!bits) return std::move(bits).error();
         for (const std::uint32_t cid : *cids.value()) {
-            if (cid != 0 && !has_cid(bits.value(), cid)) {
+            if (cid != 0 && !has_cid(*bits.value(), cid)) {
                 report(scanner.summary.cid_subset_program_cidset, use,
                        "does not identify every CID present in its embedded font program");
                 break;

@@ -90,7 +90,7 @@ std::optional<PdfError> inspect_embedded_cmap(Scanner& scanner, const Font& font
     if (!reference) return std::move(reference).error();
     auto program = scanner.programs.decode_font_stream(cmap);
     if (!program) return std::move(program).error();
-    const std::optional<std::string> usecmap = cmap_usecmap_name(program.value());
+    const std::optional<std::string> usecmap = cmap_usecmap_name(*program.value());
     const auto outside_table = [](const std::optional<std::string>& name) {
         return name && !predefined_cmaps::is_pdfa_2_3_predefined_cmap(*name);
     };
@@ -98,14 +98,14 @@ std::optional<PdfError> inspect_embedded_cmap(Scanner& scanner, const Font& font
         scanner.summary.cmap_reference.push_back(
             font_failure(font.object_id, font.label,
                          "references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"));
-    const auto maximal = cmap_maximal_cid(cmap_program_sections(program.value()));
+    const auto maximal = cmap_maximal_cid(cmap_program_sections(*program.value()));
     if (maximal && *maximal > 65535)
         scanner.summary.cmap_cid_range.push_back(
             font_failure(font.object_id, font.label, "uses an embedded CMap with a CID greater than 65,535"));
     auto dictionary_wmode = resolved_integer(scanner.document, dictionary, "WMode", scanner.depth());
     if (!dictionary_wmode) return std::move(dictionary_wmode).error();
     const std::int64_t declared = dictionary_wmode.value().value_or(0);
-    const std::int64_t written = cmap_content_wmode(program.value()).value_or(0);
+    const std::int64_t written = cmap_content_wmode(*program.value()).value_or(0);
     if (declared != written)
         scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label,
                                                           "has embedded CMap WMode " + std::to_string(written) +

@@ -20,7 +20,7 @@ std::optional<PdfError> inspect_cmap_streams(Scanner& scanner) {
         if (!stream || !stream->dictionary().contains("CMapName")) continue;
         auto program = scanner.programs.decode_font_stream(*stream);
         if (!program) return std::move(program).error();
-        const auto maximal = cmap_maximal_cid(cmap_program_sections(program.value()));
+        const auto maximal = cmap_maximal_cid(cmap_program_sections(*program.value()));
         if (maximal && *maximal >= 65536)
             scanner.summary.cmap_max_cid.push_back({"embedded CMap stream " + std::to_string(id.number) + " " +
                                                         std::to_string(id.generation) +

@@ -11,11 +11,12 @@ FontPrograms::FontPrograms(const pdf_reader::Document& document, const SafetyLim
 
 FontPrograms::~FontPrograms() = default;
 
-pdf_reader::DecodeOutcome FontPrograms::decoded(const pdf_reader::Stream& stream) const {
+FontPrograms::Decoded FontPrograms::decoded(const pdf_reader::Stream& stream) const {
     if (const auto found = decoded_.find(&stream); found != decoded_.end()) return found->second;
-    pdf_reader::DecodeOutcome outcome = document_.decode(stream, limits_.max_decoded_stream_size);
-    if (outcome.data.size() <= kept_decoded_bytes - kept_decoded_) {
-        kept_decoded_ += outcome.data.size();
+    auto outcome = std::make_shared<const pdf_reader::DecodeOutcome>(
+        document_.decode(stream, limits_.max_decoded_stream_size));
+    if (outcome->data.size() <= kept_decoded_bytes - kept_decoded_) {
+        kept_decoded_ += outcome->data.size();
         decoded_.emplace(&stream, outcome);
     }
     return outcome;
@@ -25,8 +26,8 @@ const font_programs::Type1Program* FontPrograms::type1_program(const pdf_reader:
     if (const auto found = type1_.find(&stream); found != type1_.end()) return found->second ? &*found->second : nullptr;
     auto data = decode_font_stream(stream);
     std::optional<font_programs::Type1Program> program;
-    if (data) program = font_programs::read_type1_program(data.value());
-    const std::size_t size = data ? data.value().size() : 0;
+    if (data) program = font_programs::read_type1_program(*data.value());
+    const std::size_t size = data ? data.value()->size() : 0;
     const bool kept = size <= kept_type1_program_bytes - kept_type1_;
     if (kept) kept_type1_ += size;
     std::optional<font_programs::Type1Program>& slot =
@@ -34,26 +35,27 @@ const font_programs::Type1Program* FontPrograms::type1_program(const pdf_reader:
     return slot ? &*slot : nullptr;
 }
 
-Result<std::string, PdfError> FontPrograms::decode_font_stream(const pdf_reader::Stream& stream) const {
-    pdf_reader::DecodeOutcome outcome = decoded(stream);
-    switch (outcome.status) {
+Result<font_programs::ProgramBytes, PdfError> FontPrograms::decode_font_stream(const pdf_reader::Stream& stream) const {
+    Decoded outcome = decoded(stream);
+    switch (outcome->status) {
         case pdf_reader::DecodeStatus::TooLarge:
             return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
         case pdf_reader::DecodeStatus::Failed:
-            return std::string(stream.data());
+            return std::make_shared<const std::string>(stream.data());
         case pdf_reader::DecodeStatus::Ok:
             break;
     }
-    return std::move(outcome.data);
+    const std::string* data = &outcome->data;
+    return font_programs::ProgramBytes(std::move(outcome), data);
 }
 
-bool FontPrograms::parses_as_face(std::string_view data) { return engine_.open(std::string(data)).has_value(); }
+bool FontPrograms::parses_as_face(font_programs::ProgramBytes data) { return engine_.open(std::move(data)).has_value(); }
 
 Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, const pdf_reader::Stream& stream) {
     std::pair<const pdf_reader::Stream*, std::string> question{&stream, std::string(key)};
     if (const auto answered = validity_.find(question); answered != validity_.end()) return answered->second;
-    const pdf_reader::DecodeOutcome outcome = decoded(stream);
-    switch (outcome.status) {
+    Decoded outcome = decoded(stream);
+    switch (outcome->status) {
         case pdf_reader::DecodeStatus::TooLarge:
             return PdfError{PdfError::FontProgramTooLarge{limits_.max_decoded_stream_size}};
         case pdf_reader::DecodeStatus::Failed:
@@ -61,15 +63,15 @@ Result<bool, PdfError> FontPrograms::valid_font_program(std::string_view key, co
         case pdf_reader::DecodeStatus::Ok:
             break;
     }
-    const std::string& data = outcome.data;
+    const std::string* data = &outcome->data;
     bool valid = false;
     if (key == "FontFile") {
-        valid = is_type1_program(data);
+        valid = is_type1_program(*data);
     } else if (key == "FontFile2") {
-        valid = parses_as_face(data);
+        valid = parses_as_face(font_programs::ProgramBytes(std::move(outcome), data));
     } else if (const pdf_reader::Object& subtype = stream.dictionary().get("Subtype");
                subtype.is_name("Type1C") || subtype.is_name("CIDFontType0C") || subtype.is_name("OpenType")) {
-        valid = parses_as_face(data);
+        valid = parses_as_face(font_programs::ProgramBytes(std::move(outcome), data));
     }
     return validity_[std::move(question)] = valid;
 }

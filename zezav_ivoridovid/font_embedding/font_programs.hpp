@@ -27,7 +27,7 @@ public:
 
     // The decoded program; a program beyond the decoded-size limit is FontProgramTooLarge, one
     // that cannot be decoded otherwise is read from its stored bytes.
-    Result<std::string, PdfError> decode_font_stream(const pdf_reader::Stream& stream) const;
+    Result<font_programs::ProgramBytes, PdfError> decode_font_stream(const pdf_reader::Stream& stream) const;
 
     // Whether the program under /FontFile, /FontFile2 or /FontFile3 (`key`) reads as a font of
     // that kind. Only the decoded-size limit is an error; a program that cannot be decoded is
@@ -43,7 +43,7 @@ public:
         const pdf_reader::Dictionary& font) const;
 
     // True when the font engine opens the data as a face (TrueType, OpenType or bare CFF).
-    bool parses_as_face(std::string_view data);
+    bool parses_as_face(font_programs::ProgramBytes data);
 
     // The stream's program read as Type 1 (nothing when it is not one or is too large to
     // decode). The pointer stays valid until the next call.
@@ -59,13 +59,14 @@ private:
     static constexpr std::size_t kept_decoded_bytes = std::size_t{16} << 20;
     static constexpr std::size_t kept_type1_program_bytes = std::size_t{64} << 20;
 
-    pdf_reader::DecodeOutcome decoded(const pdf_reader::Stream& stream) const;
+    using Decoded = std::shared_ptr<const pdf_reader::DecodeOutcome>;
+    Decoded decoded(const pdf_reader::Stream& stream) const;
 
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
     font_programs::FontEngine engine_;
     // Streams are the document's cached objects, alive and at one address for the whole run.
-    mutable std::map<const pdf_reader::Stream*, pdf_reader::DecodeOutcome> decoded_;
+    mutable std::map<const pdf_reader::Stream*, Decoded> decoded_;
     std::map<const pdf_reader::Stream*, std::optional<font_programs::Type1Program>> type1_;
     std::optional<font_programs::Type1Program> uncached_type1_;
     // Each pass asks whether a program is valid; the answer is kept, the program need not be.

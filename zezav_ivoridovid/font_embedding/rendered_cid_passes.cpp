@@ -16,11 +16,11 @@ using Kind = pdf_reader::ObjectKind;
 Result<std::optional<CmapDecoder>, PdfError> stream_decoder(Scanner& scanner, const pdf_reader::Stream& stream) {
     auto program = scanner.programs.decode_font_stream(stream);
     if (!program) return std::move(program).error();
-    const std::optional<std::string> base = cmap_usecmap_name(program.value());
+    const std::optional<std::string> base = cmap_usecmap_name(*program.value());
     if (base && (*base == "Identity-H" || *base == "Identity-V") &&
-        !cmap_program_sections(program.value()).has_mappings())
+        !cmap_program_sections(*program.value()).has_mappings())
         return std::optional<CmapDecoder>(CmapDecoder::identity());
-    return std::optional<CmapDecoder>(CmapDecoder(parse_cmap_with_bases(program.value())));
+    return std::optional<CmapDecoder>(CmapDecoder(parse_cmap_with_bases(*program.value())));
 }
 
 // The /CIDSet stream of the subset CIDFont under a Type 0 font, when there is one.
@@ -104,7 +104,7 @@ std::optional<PdfError> inspect_rendered_cid_subset_sets(Scanner& scanner) {
         auto bits = scanner.programs.decode_font_stream(*cid_set.value()->as_stream());
         if (!bits) return std::move(bits).error();
         for (const std::uint32_t cid : *cids.value()) {
-            if (cid != 0 && !has_cid(bits.value(), cid)) {
+            if (cid != 0 && !has_cid(*bits.value(), cid)) {
                 scanner.summary.cid_subset_rendered_cidset.push_back(
                     font_failure(use.object_id, use.label, "has a rendered CID absent from its descriptor /CIDSet"));
                 break;

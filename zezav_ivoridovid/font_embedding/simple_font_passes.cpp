@@ -226,7 +226,7 @@ std::optional<PdfError> type3_pass(Scanner& scanner, const FontUse& use, const S
         if (!procedure.value()) continue;
         auto content = scanner.programs.decode_font_stream(*procedure.value()->as_stream());
         if (!content) return std::move(content).error();
-        const auto width = type3_charproc_width(content.value());
+        const auto width = type3_charproc_width(*content.value());
         auto entry = widths_entry(scanner, font, code);
         if (!entry) return std::move(entry).error();
         if (width && entry.value())

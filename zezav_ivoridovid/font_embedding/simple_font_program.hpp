@@ -7,6 +7,7 @@
 
 #include "zezav_ivoridovid/font_embedding/font_scanner.hpp"
 #include "zezav_ivoridovid/font_encodings/simple_font_encoding.hpp"
+#include "zezav_ivoridovid/font_programs/font_face.hpp"
 #include "zezav_ivoridovid/font_programs/type1_program.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
@@ -33,7 +34,7 @@ std::set<std::uint8_t> distinct_codes(std::string_view bytes);
 // The decoded stream of a descriptor key (FontFile, FontFile2, FontFile3), with the stream's
 // /Subtype; nothing when the key holds no stream.
 struct ProgramStream {
-    std::string data;
+    font_programs::ProgramBytes data;
     std::optional<std::string> subtype;
 };
 Result<std::optional<ProgramStream>, PdfError> descriptor_program(Scanner& scanner,

@@ -144,7 +144,7 @@ Result<const UnicodeCmap*, PdfError> to_unicode_cmap(Scanner& scanner, const pdf
     if (known == scanner.to_unicode_maps.end()) {
         auto program = scanner.programs.decode_font_stream(*key);
         if (!program) return std::move(program).error();
-        known = scanner.to_unicode_maps.emplace(key, UnicodeCmap::parse(program.value())).first;
+        known = scanner.to_unicode_maps.emplace(key, UnicodeCmap::parse(*program.value())).first;
     }
     return &known->second;
 }

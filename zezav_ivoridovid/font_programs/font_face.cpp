@@ -16,7 +16,7 @@ struct FontEngine::Library {
 };
 
 struct FontFace::Handle {
-    std::string data;  // the face reads from it for as long as it lives
+    ProgramBytes data;  // the face reads from it for as long as it lives
     FT_Face face = nullptr;
     ~Handle() {
         if (face) FT_Done_Face(face);
@@ -26,8 +26,8 @@ struct FontFace::Handle {
 FontEngine::FontEngine() = default;
 FontEngine::~FontEngine() = default;
 
-std::optional<FontFace> FontEngine::open(std::string data) {
-    if (data.empty()) return std::nullopt;
+std::optional<FontFace> FontEngine::open(ProgramBytes data) {
+    if (!data || data->empty()) return std::nullopt;
     if (!library_) {
         auto library = std::make_unique<Library>();
         if (FT_Init_FreeType(&library->library) != 0) {
@@ -38,8 +38,8 @@ std::optional<FontFace> FontEngine::open(std::string data) {
     }
     auto handle = std::make_unique<FontFace::Handle>();
     handle->data = std::move(data);
-    if (FT_New_Memory_Face(library_->library, reinterpret_cast<const FT_Byte*>(handle->data.data()),
-                           static_cast<FT_Long>(handle->data.size()), 0, &handle->face) != 0) {
+    if (FT_New_Memory_Face(library_->library, reinterpret_cast<const FT_Byte*>(handle->data->data()),
+                           static_cast<FT_Long>(handle->data->size()), 0, &handle->face) != 0) {
         handle->face = nullptr;
         return std::nullopt;
     }

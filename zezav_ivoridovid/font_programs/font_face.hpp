@@ -11,6 +11,9 @@ namespace zezav_ivoridovid::font_programs {
 
 class FontFace;
 
+// A program's bytes, shared with the cache that decoded them rather than copied for each reader.
+using ProgramBytes = std::shared_ptr<const std::string>;
+
 // The font engine of one inspection run (FreeType): opens TrueType, OpenType and bare CFF
 // programs from memory. Nothing is shared with other runs or threads.
 class FontEngine {
@@ -21,7 +24,7 @@ public:
     FontEngine& operator=(const FontEngine&) = delete;
 
     // The program as a face; nothing when the engine does not read it.
-    std::optional<FontFace> open(std::string data);
+    std::optional<FontFace> open(ProgramBytes data);
 
 private:
     struct Library;

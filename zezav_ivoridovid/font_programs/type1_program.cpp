@@ -72,6 +72,17 @@ std::optional<double> charstring_width(std::string_view s) {
     return std::nullopt;
 }
 
+// The width of an encrypted charstring (lenIV -1: not encrypted). The width comes first, so a
+// prefix is decrypted; only a charstring whose prefix does not settle it is decrypted whole.
+std::optional<double> charstring_width(std::string_view cipher, std::int64_t len_iv) {
+    if (len_iv < 0) return charstring_width(cipher);
+    constexpr std::size_t prefix = 256;
+    const auto skip = static_cast<std::size_t>(len_iv);
+    if (const auto width = charstring_width(type1_decrypt(cipher, charstring_key, skip, prefix))) return width;
+    if (cipher.size() <= skip + prefix) return std::nullopt;
+    return charstring_width(type1_decrypt(cipher, charstring_key, skip));
+}
+
 bool is_name_byte(char c) { return !is_postscript_whitespace(c) && !is_postscript_delimiter(c); }
 
 std::size_t skip_whitespace(std::string_view s, std::size_t position) {
@@ -118,9 +129,7 @@ void read_charstrings(std::string_view text, std::size_t from, std::int64_t len_
         program.glyph_names.emplace(name);
         if (cursor > text.size() || static_cast<std::uint64_t>(*length) > text.size() - cursor) break;
         const std::string_view cipher = text.substr(cursor, static_cast<std::size_t>(*length));
-        const std::string plain = len_iv < 0 ? std::string(cipher)
-                                             : type1_decrypt(cipher, charstring_key, static_cast<std::size_t>(len_iv));
-        if (const auto width = charstring_width(plain)) program.widths[std::string(name)] = *width;
+        if (const auto width = charstring_width(cipher, len_iv)) program.widths[std::string(name)] = *width;
         position = cursor + cipher.size();
     }
 }
@@ -207,14 +216,17 @@ std::string type1_eexec_ciphertext(std::string_view after_eexec) {
     return bytes;
 }
 
-std::string type1_decrypt(std::string_view cipher, std::uint16_t key, std::size_t skip) {
-    std::string plain;
-    if (cipher.size() > skip) plain.reserve(cipher.size() - skip);
+std::string type1_decrypt(std::string_view cipher, std::uint16_t key, std::size_t skip, std::size_t max_plain) {
     std::uint16_t r = key;
-    for (std::size_t i = 0; i < cipher.size(); ++i) {
-        const auto c = static_cast<unsigned char>(cipher[i]);
-        if (i >= skip) plain.push_back(static_cast<char>(c ^ (r >> 8)));
-        r = static_cast<std::uint16_t>((c + r) * 52845u + 22719u);
+    const auto step = [&r](unsigned char c) { r = static_cast<std::uint16_t>((c + r) * 52845u + 22719u); };
+    const std::size_t skipped = std::min(skip, cipher.size());
+    for (std::size_t i = 0; i < skipped; ++i) step(static_cast<unsigned char>(cipher[i]));
+    std::string plain(std::min(cipher.size() - skipped, max_plain), '\0');
+    char* out = plain.data();
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto c = static_cast<unsigned char>(cipher[skipped + i]);
+        out[i] = static_cast<char>(c ^ (r >> 8));
+        step(c);
     }
     return plain;
 }

@@ -34,8 +34,9 @@ std::string type1_pfb_payload(std::string_view data, std::optional<std::size_t>*
 std::string type1_eexec_ciphertext(std::string_view after_eexec);
 
 // Type 1 decryption with the key (55665 for the eexec portion, 4330 for charstrings), dropping
-// the first `skip` plain bytes.
-std::string type1_decrypt(std::string_view cipher, std::uint16_t key, std::size_t skip);
+// the first `skip` plain bytes and keeping at most `max_plain` after them.
+std::string type1_decrypt(std::string_view cipher, std::uint16_t key, std::size_t skip,
+                          std::size_t max_plain = std::string::npos);
 
 // Glyph names, charstring widths and built-in encoding; nothing when the program has no
 // readable /CharStrings (no "eexec", a decrypted portion shorter than 12 bytes, or no

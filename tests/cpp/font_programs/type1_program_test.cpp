@@ -44,6 +44,11 @@ TEST(Type1Program, SbwAndDivGiveTheWidth) {
     const std::string divided = type1_number(0) + type1_number(1000) + type1_number(4) + "\x0c\x0c\x0d";
     EXPECT_EQ(widths_of(Type1FontBuilder().raw_glyph("s", sbw).raw_glyph("d", divided).binary()),
               (std::map<std::string, double>{{"d", 250}, {"s", 600}}));
+    // Divisions long enough that the width lies past the first part decrypted.
+    std::string far = type1_number(0) + type1_number(1000);
+    for (int i = 0; i < 100; ++i) far += type1_number(1) + "\x0c\x0c";
+    EXPECT_EQ(widths_of(Type1FontBuilder().raw_glyph("f", far + "\x0d").binary()),
+              (std::map<std::string, double>{{"f", 1000}}));
 }
 
 TEST(Type1Program, WidthsAreScaledByTheFontMatrix) {
