@@ -5,25 +5,15 @@
 #include <string>
 #include <utility>
 
-#include "zezav_ivoridovid/actions/action_inspection.hpp"
-#include "zezav_ivoridovid/annotations/annotation_inspection.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
-#include "zezav_ivoridovid/content/execute_content.hpp"
-#include "zezav_ivoridovid/document_features/document_features_inspection.hpp"
-#include "zezav_ivoridovid/font_embedding/font_embedding_inspection.hpp"
-#include "zezav_ivoridovid/forms/form_inspection.hpp"
-#include "zezav_ivoridovid/graphics/graphics_inspection.hpp"
-#include "zezav_ivoridovid/icc_based/icc_based_inspection.hpp"
 #include "zezav_ivoridovid/model/document_loading.hpp"
 #include "zezav_ivoridovid/model/fonts_summary.hpp"
+#include "zezav_ivoridovid/model/inspect_prepared.hpp"
 #include "zezav_ivoridovid/model/metadata_facts.hpp"
 #include "zezav_ivoridovid/model/output_intents.hpp"
-#include "zezav_ivoridovid/model/side_task.hpp"
 #include "zezav_ivoridovid/model/trailer_facts.hpp"
 #include "zezav_ivoridovid/page_tree/collect_pages.hpp"
-#include "zezav_ivoridovid/stream_safety/stream_safety_inspection.hpp"
 #include "zezav_ivoridovid/syntax/syntax_inspection.hpp"
-#include "zezav_ivoridovid/xobject/xobject_inspection.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -109,53 +99,8 @@ Result<SyntaxSummary, PdfError> scan_prepared_syntax(const ValidationPreparation
 Result<InspectedDocument, PdfError> into_inspections_with_syntax(ValidationPreparation preparation,
                                                                  std::string_view bytes, const SafetyLimits& limits,
                                                                  SyntaxSummary syntax, const EmbeddedPdfCheck& embedded) {
-    // The area inspections run here, in the order of InspectionSummary's fields, as each area
-    // provides one; until then its summary stays empty.
-    InspectedDocument inspected{std::move(preparation.document), {}};
-    const std::vector<PageEntry> no_pages;
-    const std::vector<PageEntry>& pages = preparation.pages ? *preparation.pages : no_pages;
-    auto document_features = document_features::inspect(preparation.object_model, pages, limits, embedded);
-    if (!document_features) return std::move(document_features).error();
-    inspected.inspections.document_features = std::move(document_features).value();
-    auto executed = execute_content(preparation.object_model, pages,
-                                    inspected.inspections.document_features.structure_tree.language_marks, limits);
-    if (!executed) return std::move(executed).error();
-    inspected.inspections.content_execution = std::move(executed).value();
-    const ContentExecutionSummary& content = inspected.inspections.content_execution;
-    // The font inspection takes longest of those left; on a document that no read changes any
-    // more it runs beside the others. Errors are taken in the order of the fields all the same.
-    SideTask<Result<FontEmbeddingSummary, PdfError>> fonts(
-        [&] { return font_embedding::inspect(preparation.object_model, content, limits); },
-        preparation.object_model.load_every_object());
-
-    auto colour = icc_based::inspect(preparation.object_model, content, limits);
-    if (!colour) return std::move(colour).error();
-    inspected.inspections.icc_based = std::move(colour).value();
-    auto xobjects = xobject::inspect(preparation.object_model, content, limits);
-    if (!xobjects) return std::move(xobjects).error();
-    inspected.inspections.xobjects = std::move(xobjects).value();
-    auto graphics = graphics::inspect(preparation.object_model, pages, content, limits);
-    if (!graphics) return std::move(graphics).error();
-    inspected.inspections.graphics = std::move(graphics).value();
-    auto actions = actions::inspect(preparation.object_model, pages, limits);
-    if (!actions) return std::move(actions).error();
-    inspected.inspections.actions = std::move(actions).value();
-    auto forms = forms::inspect(preparation.object_model, pages, limits);
-    if (!forms) return std::move(forms).error();
-    inspected.inspections.forms = std::move(forms).value();
-    auto annotations = annotations::inspect(
-        preparation.object_model, pages, inspected.inspections.document_features.structure_tree.catalog_has_lang,
-        limits);
-    if (!annotations) return std::move(annotations).error();
-    inspected.inspections.annotations = std::move(annotations).value();
-    auto streams = stream_safety::inspect(preparation.object_model, limits, bytes, syntax);
-    if (!streams) return std::move(streams).error();
-    inspected.inspections.stream_safety = std::move(streams).value();
-    auto font_summary = fonts.take();
-    if (!font_summary) return std::move(font_summary).error();
-    inspected.inspections.font_embedding = std::move(font_summary).value();
-    inspected.inspections.syntax = std::move(syntax);
-    return inspected;
+    SyntaxScan scanned([&syntax] { return Result<SyntaxSummary, PdfError>(std::move(syntax)); }, false);
+    return inspect_prepared(preparation, bytes, limits, scanned, embedded);
 }
 
 Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::shared_ptr<const std::string> bytes,
@@ -163,10 +108,11 @@ Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::shared_ptr<
                                                                 const EmbeddedPdfCheck& embedded) {
     auto preparation = prepare_for_validation(bytes, limits);
     if (!preparation) return std::move(preparation).error();
-    auto syntax = scan_prepared_syntax(preparation.value(), *bytes, limits);
-    if (!syntax) return std::move(syntax).error();
-    return into_inspections_with_syntax(std::move(preparation).value(), *bytes, limits, std::move(syntax).value(),
-                                        embedded);
+    ValidationPreparation& prepared = preparation.value();
+    // On a document that no read changes any more the syntax scan runs beside the inspections.
+    SyntaxScan scanned([&] { return scan_prepared_syntax(prepared, *bytes, limits); },
+                       prepared.object_model.load_every_object());
+    return inspect_prepared(prepared, *bytes, limits, scanned, embedded);
 }
 
 Result<InspectedDocument, PdfError> from_bytes_with_inspections(std::string_view bytes, const SafetyLimits& limits,
