@@ -7,8 +7,9 @@
 //                                          timings, each the fastest of N runs (default 1), which
 //                                          steadies figures on a noisy machine; content execution
 //                                          alone on T threads (default: as the machine has)
-//   content_bench --memory FILE            heap in use after each stage of one validation and the
-//                                          process's peak, against the input size
+//   content_bench --memory FILE            the process's peak over one whole validation of the
+//                                          file against the input size, then the heap in use after
+//                                          each stage of another
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -72,33 +73,38 @@ int measure_memory(const fs::path& path) {
     const SafetyLimits limits;
     const std::size_t start_heap = heap_in_use();
     const std::size_t start_peak = peak_rss();
-    // Shared with the object model, as the pipeline does with a file it reads.
+    const double input = static_cast<double>(fs::file_size(path));
+    std::printf("input                     %8.1f MiB\n", input / (1 << 20));
+    // The whole validation first, as a user runs it (threads and all): the process peak only grows.
+    if (const auto report = validate_pdf(path, ValidationProfile::PdfA2b, limits); !report)
+        return std::printf("error: %s\n", report.error().display().c_str()), 1;
+    const std::size_t peak = peak_rss() - start_peak;
+    std::printf("whole validation          process peak %8.1f MiB above start (%.2fx input)\n", mib(peak),
+                static_cast<double>(peak) / input);
+
+    // Then the heap after each stage of another run; the shared input is counted from the start.
     const auto shared_bytes = std::make_shared<const std::string>(read_file(path));
     const std::string& bytes = *shared_bytes;
-    std::printf("input                     %8.1f MiB\n", mib(bytes.size()));
+    const auto heap = [&](const char* stage) {
+        std::printf("%-25s heap %8.1f MiB\n", stage, mib(heap_in_use() - start_heap));
+    };
     auto prepared = prepare_for_validation(shared_bytes, limits);
     if (!prepared) return std::printf("error: %s\n", prepared.error().display().c_str()), 1;
-    std::printf("after preparation, heap   %8.1f MiB (input included)\n", mib(heap_in_use() - start_heap));
+    heap("after preparation");
     auto syntax = scan_prepared_syntax(prepared.value(), bytes, limits);
     if (!syntax) return std::printf("error: %s\n", syntax.error().display().c_str()), 1;
-    std::printf("after syntax scan, heap   %8.1f MiB, peak so far %8.1f MiB above start\n",
-                mib(heap_in_use() - start_heap), mib(peak_rss() - start_peak));
-    const std::size_t before_content = heap_in_use();
-    const std::size_t peak_before_content = peak_rss();
+    heap("after syntax scan");
     const std::vector<PageEntry> no_pages;
     const ValidationPreparation& preparation = prepared.value();
     auto content = execute_content(preparation.object_model, preparation.pages ? *preparation.pages : no_pages, {},
                                    limits);
     if (!content) return std::printf("error: %s\n", content.error().display().c_str()), 1;
-    std::printf("content execution: summary %8.1f MiB, peak %8.1f MiB above the peak before it\n",
-                mib(heap_in_use() - before_content), mib(peak_rss() - peak_before_content));
+    heap("with content summary");
     content = PdfError{PdfError::Parse{""}};
     auto inspected = into_inspections_with_syntax(std::move(prepared).value(), bytes, limits, std::move(syntax).value(),
                                                   EmbeddedPdfCheck::without_validation());
     if (!inspected) return std::printf("error: %s\n", inspected.error().display().c_str()), 1;
-    std::printf("after every inspection    %8.1f MiB heap, process peak %8.1f MiB above start (%.2fx input)\n",
-                mib(heap_in_use() - start_heap), mib(peak_rss() - start_peak),
-                static_cast<double>(peak_rss() - start_peak) / static_cast<double>(bytes.size()));
+    heap("after every inspection");
     return 0;
 }
 
