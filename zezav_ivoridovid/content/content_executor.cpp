@@ -124,7 +124,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
         glyph_metrics ? normalize_digit_suffixed_operators(text) : std::nullopt;
     if (normalized) text = *normalized;
 
-    ContentOperationReader reader(text);
+    ContentOperationReader reader(text, content_names_);
     std::string name;
     while (reader.next(name, execution.operands, execution.operand_limits)) {
         if (!execution.operand_limits.empty()) {

@@ -91,6 +91,13 @@ public:
     ContentExecutionSummary take() && { return std::move(summary_); }
 
 private:
+    // What gs with one ExtGState does to the graphics state.
+    struct ExtGStateEffect {
+        std::optional<bool> stroke_overprint;
+        std::optional<bool> fill_overprint;
+        std::optional<std::int64_t> overprint_mode;
+    };
+
     // The stream being executed.
     struct Frame {
         const ResourcesContext& resources;
@@ -100,6 +107,10 @@ private:
         std::set<std::string> inherited_names;
         // Device colour operators already recorded here: another one would record the same again.
         std::set<std::string_view> device_spaces = {};
+        // The same cs, CS (stroke, name) or gs (name) again in one stream records nothing new:
+        // only its effect on the state is repeated.
+        std::map<std::pair<bool, std::string>, std::pair<bool, bool>> colour_spaces = {};
+        std::map<std::string, ExtGStateEffect> extgstates = {};
     };
 
     // What a nested execution depends on besides its location: two executions of one object
@@ -143,6 +154,8 @@ private:
                                               std::string_view device_name);
     std::optional<PdfError> set_pattern_colour(Frame& frame, bool stroke, std::size_t depth);
     std::optional<PdfError> set_extgstate(Frame& frame);
+    // Records the ExtGState named in the resources; what it sets, for set_extgstate to apply.
+    Result<ExtGStateEffect, PdfError> extgstate_effect(Frame& frame, const std::string& name);
     std::optional<PdfError> paint_shading(Frame& frame);
     std::optional<PdfError> draw_xobject(Frame& frame, std::size_t depth);
     std::optional<PdfError> begin_marked_content(Frame& frame, bool with_properties, bool point);
@@ -202,6 +215,7 @@ private:
     const SafetyLimits& limits_;
     ContentExecutionSummary summary_;
     DecodedContentCache decoded_;
+    pdf_reader::NameTable content_names_;
     std::map<ResourceKey, std::size_t> font_index_;  // position in summary_.fonts
     std::set<ResourceKey> extgstate_keys_;
     std::set<std::pair<std::string, std::string>> color_space_labels_;  // identity and label

@@ -58,7 +58,8 @@ struct ContentOperationReader::Frame {
     }
 };
 
-ContentOperationReader::ContentOperationReader(std::string_view bytes) : lexer_(bytes) {}
+ContentOperationReader::ContentOperationReader(std::string_view bytes, pdf_reader::NameTable& names)
+    : lexer_(bytes), names_(names) {}
 
 ContentOperationReader::~ContentOperationReader() = default;
 
@@ -126,7 +127,7 @@ bool ContentOperationReader::next(std::string& operator_name, OperandBuffer& ope
                 if (!frames.empty() && frames.back().dictionary && !frames.back().key) {
                     frames.back().key = std::move(token.text);
                 } else {
-                    place(Object::name(std::move(token.text)));
+                    place(names_.name(std::move(token.text)));
                 }
                 break;
             case TokenKind::ArrayOpen:

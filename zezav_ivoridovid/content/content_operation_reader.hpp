@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf_reader/object/name_table.hpp"
 #include "pdf_reader/object/object.hpp"
 #include "pdf_reader/syntax/lexer.hpp"
 #include "zezav_ivoridovid/object_limits/content_value_findings.hpp"
@@ -49,7 +50,8 @@ public:
     static constexpr std::size_t kept_array_elements = 8192;
     static constexpr std::size_t kept_dictionary_entries = 4096;
 
-    explicit ContentOperationReader(std::string_view bytes);
+    // Names come from `names`, so that the few a stream repeats share one node each.
+    ContentOperationReader(std::string_view bytes, pdf_reader::NameTable& names);
     ~ContentOperationReader();
 
     // Reads up to the next operator and returns its name; false at the end of the content and
@@ -62,6 +64,7 @@ private:
     std::optional<pdf_reader::Object> reference_after(const pdf_reader::Token& number);
 
     pdf_reader::Lexer lexer_;
+    pdf_reader::NameTable& names_;
     std::vector<Frame> frames_;  // the arrays and dictionaries open in the operation being read
 };
 

@@ -112,10 +112,15 @@ std::optional<PdfError> ContentExecutor::select_font(Frame& frame) {
 std::optional<PdfError> ContentExecutor::set_colour_space(Frame& frame, bool stroke) {
     const std::string* name = name_operand(frame.execution.operands);
     if (name == nullptr) return std::nullopt;
-    auto flags = record_color_space(frame.execution.operands.first(), frame.location + (stroke ? "/CS" : "/cs"), frame);
-    if (!flags) return std::move(flags).error();
+    auto known = frame.colour_spaces.find(std::pair{stroke, *name});
+    if (known == frame.colour_spaces.end()) {
+        auto flags =
+            record_color_space(frame.execution.operands.first(), frame.location + (stroke ? "/CS" : "/cs"), frame);
+        if (!flags) return std::move(flags).error();
+        known = frame.colour_spaces.emplace(std::pair{stroke, *name}, flags.value()).first;
+    }
     GraphicsState& graphics = frame.execution.graphics;
-    const auto [pattern, icc_cmyk] = flags.value();
+    const auto [pattern, icc_cmyk] = known->second;
     (stroke ? graphics.stroke_is_pattern : graphics.fill_is_pattern) = pattern;
     (stroke ? graphics.stroke_is_icc_cmyk : graphics.fill_is_icc_cmyk) = icc_cmyk;
     (stroke ? graphics.stroke_colour_set : graphics.fill_colour_set) = true;
@@ -158,15 +163,31 @@ std::optional<PdfError> ContentExecutor::set_pattern_colour(Frame& frame, bool s
 std::optional<PdfError> ContentExecutor::set_extgstate(Frame& frame) {
     const std::string* name = name_operand(frame.execution.operands);
     if (name == nullptr) return std::nullopt;
-    auto entry = resource(frame, "ExtGState", *name);
+    auto known = frame.extgstates.find(*name);
+    if (known == frame.extgstates.end()) {
+        auto effect = extgstate_effect(frame, *name);
+        if (!effect) return std::move(effect).error();
+        known = frame.extgstates.emplace(*name, effect.value()).first;
+    }
+    const ExtGStateEffect& effect = known->second;
+    GraphicsState& graphics = frame.execution.graphics;
+    if (effect.stroke_overprint) graphics.stroke_overprint = *effect.stroke_overprint;
+    if (effect.fill_overprint) graphics.fill_overprint = *effect.fill_overprint;
+    if (effect.overprint_mode) graphics.overprint_mode = *effect.overprint_mode;
+    return std::nullopt;
+}
+
+Result<ContentExecutor::ExtGStateEffect, PdfError> ContentExecutor::extgstate_effect(Frame& frame,
+                                                                                    const std::string& name) {
+    auto entry = resource(frame, "ExtGState", name);
     if (!entry) return std::move(entry).error();
-    if (!entry.value()) return std::nullopt;
+    if (!entry.value()) return ExtGStateEffect{};
     auto resolved = resolve_optional(document_, *entry.value(), limits_.max_reference_depth);
     if (!resolved) return std::move(resolved).error();
-    if (!resolved.value() || !resolved.value()->is_dictionary()) return std::nullopt;
+    if (!resolved.value() || !resolved.value()->is_dictionary()) return ExtGStateEffect{};
     const pdf_reader::Dictionary& dictionary = *resolved.value()->as_dictionary();
 
-    ResourceKey key = ResourceKey::direct(frame.location + "/ExtGState /" + decode_utf8_lossy(*name));
+    ResourceKey key = ResourceKey::direct(frame.location + "/ExtGState /" + decode_utf8_lossy(name));
     if (const auto reference = entry.value()->as_reference()) key = ResourceKey::indirect(to_pdf_object_id(*reference));
     if (extgstate_keys_.insert(key).second) summary_.extgstates.push_back(ExtGStateUse{dictionary, std::move(key)});
 
@@ -174,18 +195,14 @@ std::optional<PdfError> ContentExecutor::set_extgstate(Frame& frame) {
     if (!transparency) return std::move(transparency).error();
     if (transparency.value()) summary_.pages_using_transparency.insert(page_number_);
 
-    GraphicsState& graphics = frame.execution.graphics;
     const std::size_t depth = limits_.max_reference_depth;
     auto stroke = resolved_bool(document_, dictionary, "OP", depth);
     if (!stroke) return std::move(stroke).error();
-    if (stroke.value()) graphics.stroke_overprint = *stroke.value();
     auto fill = resolved_bool(document_, dictionary, "op", depth);
     if (!fill) return std::move(fill).error();
-    if (fill.value()) graphics.fill_overprint = *fill.value();
     auto mode = resolved_integer(document_, dictionary, "OPM", depth);
     if (!mode) return std::move(mode).error();
-    if (mode.value()) graphics.overprint_mode = *mode.value();
-    return std::nullopt;
+    return ExtGStateEffect{stroke.value(), fill.value(), mode.value()};
 }
 
 std::optional<PdfError> ContentExecutor::paint_shading(Frame& frame) {

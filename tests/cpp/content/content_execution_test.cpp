@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "colour: page 1/cs = array", "extgstate: 12 0"}, {"initial-colour"}},
         Snippet{"deviceColourClearsIcc", Context::Page, "/CS0 cs 0 g /GSop gs 0 0 1 1 re f",
                 {"colour: page 1/DeviceGray = /DeviceGray"}, {"overprint:"}},
+        // A repeated cs or gs records nothing new but sets the state again.
+        Snippet{"repeatedSpaceAndExtGState", Context::Page, "q /CS0 cs /GSop gs Q 0 g /CS0 cs /GSop gs 0 0 1 1 re f",
+                {"overprint: page 1 paints ICCBased CMYK"}, {}},
         Snippet{"strokeNotFill", Context::Page, "/CS0 cs /GSop gs 0 0 1 1 re S", {"initial-colour"}, {"overprint:"}},
         Snippet{"initialColourText", Context::Page, "BT /F1 1 Tf (x) Tj ET", {"initial-colour"}, {}},
         Snippet{"shading", Context::Page, "/Sh0 sh", {"colour: page 1/Shading /Sh0 = /DeviceCMYK",
