@@ -13,11 +13,14 @@ FontPrograms::~FontPrograms() = default;
 
 FontPrograms::Decoded FontPrograms::decoded(const pdf_reader::Stream& stream) const {
     if (const auto found = decoded_.find(&stream); found != decoded_.end()) return found->second;
+    if (last_decoded_.first == &stream) return last_decoded_.second;
     auto outcome = std::make_shared<const pdf_reader::DecodeOutcome>(
         document_.decode(stream, limits_.max_decoded_stream_size));
     if (outcome->data.size() <= kept_decoded_bytes - kept_decoded_) {
         kept_decoded_ += outcome->data.size();
         decoded_.emplace(&stream, outcome);
+    } else {
+        last_decoded_ = {&stream, outcome};
     }
     return outcome;
 }

@@ -67,6 +67,8 @@ private:
     font_programs::FontEngine engine_;
     // Streams are the document's cached objects, alive and at one address for the whole run.
     mutable std::map<const pdf_reader::Stream*, Decoded> decoded_;
+    // Past the budget, the program decoded last: one font's checks read it several times in a row.
+    mutable std::pair<const pdf_reader::Stream*, Decoded> last_decoded_;
     std::map<const pdf_reader::Stream*, std::optional<font_programs::Type1Program>> type1_;
     std::optional<font_programs::Type1Program> uncached_type1_;
     // Each pass asks whether a program is valid; the answer is kept, the program need not be.
