@@ -1,5 +1,6 @@
 #include "zezav_ivoridovid/text/utf8_text.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zezav_ivoridovid {
@@ -60,6 +61,9 @@ void append_utf8(std::string& text, char32_t code_point) {
 }
 
 std::string decode_utf8_lossy(std::string_view bytes) {
+    // Most text is ASCII, which is UTF-8 as it stands.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(bytes);
     std::string text;
     text.reserve(bytes.size());
     std::size_t i = 0;
