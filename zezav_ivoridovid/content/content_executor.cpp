@@ -16,8 +16,8 @@
 namespace zezav_ivoridovid {
 
 ContentExecutor::ContentExecutor(const pdf_reader::Document& document, const std::set<LanguageMark>& language_marks,
-                                 const SafetyLimits& limits)
-    : document_(document), language_marks_(language_marks), limits_(limits), decoded_(document, limits) {}
+                                 const SafetyLimits& limits, DecodedContentCache::SharedStreams& decoded_streams)
+    : document_(document), language_marks_(language_marks), limits_(limits), decoded_(document, limits, decoded_streams) {}
 
 std::optional<PdfError> ContentExecutor::depth_error(std::size_t depth) const {
     if (limits_.max_reference_depth < depth) return PdfError{PdfError::ReferenceDepth{limits_.max_reference_depth}};

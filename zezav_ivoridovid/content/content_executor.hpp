@@ -75,7 +75,7 @@ enum class XObjectUseKind : std::uint8_t { Content, Alternate, Mask, SoftMask, A
 class ContentExecutor {
 public:
     ContentExecutor(const pdf_reader::Document& document, const std::set<LanguageMark>& language_marks,
-                    const SafetyLimits& limits);
+                    const SafetyLimits& limits, DecodedContentCache::SharedStreams& decoded_streams);
 
     // Page n (from 1): its content, then its annotation appearances.
     std::optional<PdfError> execute_page(const pdf_reader::Dictionary& page, std::optional<PdfObjectId> page_id,

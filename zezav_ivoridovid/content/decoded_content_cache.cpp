@@ -16,12 +16,43 @@ Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::decode(const p
     return std::make_shared<const std::string>(std::move(bytes));
 }
 
+Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::SharedStreams::get(
+    PdfObjectId id, const std::function<Result<Bytes, PdfError>()>& decode) {
+    std::promise<Result<Bytes, PdfError>> promise;
+    std::shared_future<Result<Bytes, PdfError>> decoding;
+    bool decodes_here = false;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto [found, inserted] = streams_.try_emplace(id);
+        if (inserted) {
+            found->second = promise.get_future().share();
+            decodes_here = true;
+        }
+        decoding = found->second;
+    }
+    if (decodes_here) {
+        // Decoded outside the lock; threads that want the same stream wait for it.
+        try {
+            promise.set_value(decode());
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+            throw;
+        }
+    }
+    return decoding.get();
+}
+
+void DecodedContentCache::SharedStreams::release(PdfObjectId id) {
+    const std::lock_guard lock(mutex_);
+    streams_.erase(id);
+}
+
 Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::bytes(const pdf_reader::Stream& stream,
                                                                          std::optional<PdfObjectId> id) {
     if (id) {
         if (const auto cached = cache_.find(*id); cached != cache_.end()) return cached->second;
     }
-    auto decoded = decode(stream);
+    auto decoded = id ? shared_.get(*id, [&] { return decode(stream); }) : decode(stream);
     if (!decoded) return decoded;
     // A stream released earlier and drawn again is decoded again but not counted twice.
     if (!id || counted_.insert(*id).second) {

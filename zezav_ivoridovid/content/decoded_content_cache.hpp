@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,7 +22,9 @@ namespace zezav_ivoridovid {
 // bytes (its stored bytes too), all content of the run at most max_total_decoded_content_size.
 // A stream reached through a reference is decoded and counted once and its bytes are kept, so a
 // form drawn on every page costs one decoding; `release` lets go of bytes that will not be drawn
-// again while the id stays counted.
+// again while the id stays counted. The caches of the threads of one run share what they
+// decode (SharedStreams), so that each stream is decoded once whichever thread draws it; each
+// cache counts for its own pages.
 class DecodedContentCache {
 public:
     using Bytes = std::shared_ptr<const std::string>;
@@ -31,13 +36,28 @@ public:
         std::size_t size = 0;
     };
 
-    DecodedContentCache(const pdf_reader::Document& document, const SafetyLimits& limits)
-        : document_(document), limits_(limits) {}
+    // The decoded streams of one run, for every thread's cache.
+    class SharedStreams {
+    public:
+        // The decoded bytes of `id`, from `decode` unless another thread has them or is getting them.
+        Result<Bytes, PdfError> get(PdfObjectId id, const std::function<Result<Bytes, PdfError>()>& decode);
+        void release(PdfObjectId id);
+
+    private:
+        std::mutex mutex_;
+        std::map<PdfObjectId, std::shared_future<Result<Bytes, PdfError>>> streams_;
+    };
+
+    DecodedContentCache(const pdf_reader::Document& document, const SafetyLimits& limits, SharedStreams& shared)
+        : document_(document), limits_(limits), shared_(shared) {}
 
     // The decoded bytes; the stored bytes when the filters cannot be applied.
     Result<Bytes, PdfError> bytes(const pdf_reader::Stream& stream, std::optional<PdfObjectId> id);
 
-    void release(PdfObjectId id) { cache_.erase(id); }
+    void release(PdfObjectId id) {
+        cache_.erase(id);
+        shared_.release(id);
+    }
 
     const std::vector<Counted>& counted() const { return counted_log_; }
 
@@ -46,6 +66,7 @@ private:
 
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
+    SharedStreams& shared_;
     std::map<PdfObjectId, Bytes> cache_;
     std::set<PdfObjectId> counted_;
     std::vector<Counted> counted_log_;

@@ -47,10 +47,10 @@ struct RangeOutcome {
 };
 
 RangeOutcome execute_range(const pdf_reader::Document& document, const std::vector<PageEntry>& pages,
-                           PageRange range, const std::set<LanguageMark>& language_marks,
-                           const SafetyLimits& limits) {
+                           PageRange range, const std::set<LanguageMark>& language_marks, const SafetyLimits& limits,
+                           DecodedContentCache::SharedStreams& decoded_streams) {
     // Page content is rarely drawn twice: its decoded bytes are let go after the last page of the
-    // range that uses them, while forms, patterns and glyphs stay decoded for the whole range.
+    // range that uses them, while forms, patterns and glyphs stay decoded for the whole run.
     std::map<PdfObjectId, std::size_t> page_uses;
     for (std::size_t index = range.first; index < range.end; ++index) {
         if (const auto page = pages[index].resolve(document)) {
@@ -59,7 +59,7 @@ RangeOutcome execute_range(const pdf_reader::Document& document, const std::vect
     }
 
     RangeOutcome outcome;
-    ContentExecutor executor(document, language_marks, limits);
+    ContentExecutor executor(document, language_marks, limits, decoded_streams);
     for (std::size_t index = range.first; index < range.end && !outcome.error; ++index) {
         const auto page = pages[index].resolve(document);
         if (!page) {
@@ -131,6 +131,7 @@ Result<ContentExecutionSummary, PdfError> execute_content(const pdf_reader::Docu
     const std::vector<PageRange> ranges =
         workers.threads > 1 ? split(pages.size(), workers) : std::vector<PageRange>{{0, pages.size()}};
 
+    DecodedContentCache::SharedStreams decoded_streams;
     std::vector<RangeOutcome> outcomes(ranges.size());
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> first_failed{ranges.size()};
@@ -139,7 +140,7 @@ Result<ContentExecutionSummary, PdfError> execute_content(const pdf_reader::Docu
             if (index > first_failed.load()) continue;  // an earlier range has ended the run
             RangeOutcome& outcome = outcomes[index];
             try {
-                outcome = execute_range(document, pages, ranges[index], language_marks, limits);
+                outcome = execute_range(document, pages, ranges[index], language_marks, limits, decoded_streams);
             } catch (...) {
                 outcome.exception = std::current_exception();
             }
