@@ -154,12 +154,17 @@ const std::vector<ObjectId>& Document::State::all_ids() {
 }
 
 bool Document::State::load_all() {
-    all_ids();
-    for (std::size_t index = 0; index < slots_.size(); ++index) {
-        if (xref.entries[index].kind == XrefEntryKind::Free) continue;
-        if (slots_[index].state != SlotState::Loaded && slots_[index].state != SlotState::Failed) return false;
+    if (!all_loaded_) {
+        all_ids();
+        all_loaded_ = true;
+        for (std::size_t index = 0; index < slots_.size() && *all_loaded_; ++index) {
+            const SlotState state = slots_[index].state;
+            if (xref.entries[index].kind != XrefEntryKind::Free && state != SlotState::Loaded &&
+                state != SlotState::Failed)
+                all_loaded_ = false;
+        }
     }
-    return true;
+    return *all_loaded_;
 }
 
 DecodeOutcome Document::State::decode(const Stream& stream, std::size_t cap) {

@@ -88,6 +88,7 @@ private:
     EndstreamIndex endstreams_;
     NameTable names_;
     std::optional<std::vector<ObjectId>> ids_;
+    std::optional<bool> all_loaded_;  // load_all's answer, which the next call gives again
     std::size_t nesting_ = 0;
     std::uint64_t outermost_load_ = 0;  // counts loads entered at nesting 0
 

@@ -49,9 +49,6 @@ void DecodedContentCache::SharedStreams::release(PdfObjectId id) {
 
 Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::bytes(const pdf_reader::Stream& stream,
                                                                          std::optional<PdfObjectId> id) {
-    if (id) {
-        if (const auto cached = cache_.find(*id); cached != cache_.end()) return cached->second;
-    }
     auto decoded = id ? shared_.get(*id, [&] { return decode(stream); }) : decode(stream);
     if (!decoded) return decoded;
     // A stream released earlier and drawn again is decoded again but not counted twice.
@@ -67,7 +64,6 @@ Result<DecodedContentCache::Bytes, PdfError> DecodedContentCache::bytes(const pd
             return PdfError{PdfError::TotalContentTooLarge{limits_.max_total_decoded_content_size}};
         }
     }
-    if (id) cache_.emplace(*id, decoded.value());
     return decoded;
 }
 

@@ -54,10 +54,7 @@ public:
     // The decoded bytes; the stored bytes when the filters cannot be applied.
     Result<Bytes, PdfError> bytes(const pdf_reader::Stream& stream, std::optional<PdfObjectId> id);
 
-    void release(PdfObjectId id) {
-        cache_.erase(id);
-        shared_.release(id);
-    }
+    void release(PdfObjectId id) { shared_.release(id); }
 
     const std::vector<Counted>& counted() const { return counted_log_; }
 
@@ -67,7 +64,6 @@ private:
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
     SharedStreams& shared_;
-    std::map<PdfObjectId, Bytes> cache_;
     std::set<PdfObjectId> counted_;
     std::vector<Counted> counted_log_;
     std::size_t total_ = 0;

@@ -51,23 +51,29 @@ RangeOutcome execute_range(const pdf_reader::Document& document, const std::vect
                            DecodedContentCache::SharedStreams& decoded_streams) {
     // Page content is rarely drawn twice: its decoded bytes are let go after the last page of the
     // range that uses them, while forms, patterns and glyphs stay decoded for the whole run.
+    struct Page {
+        std::optional<pdf_reader::Dictionary> dictionary;
+        std::vector<PdfObjectId> content_streams;
+    };
+    std::vector<Page> range_pages;
     std::map<PdfObjectId, std::size_t> page_uses;
     for (std::size_t index = range.first; index < range.end; ++index) {
-        if (const auto page = pages[index].resolve(document)) {
-            for (const PdfObjectId& id : content_stream_ids(document, *page, limits)) ++page_uses[id];
-        }
+        Page& page = range_pages.emplace_back(Page{pages[index].resolve(document), {}});
+        if (!page.dictionary) continue;
+        page.content_streams = content_stream_ids(document, *page.dictionary, limits);
+        for (const PdfObjectId& id : page.content_streams) ++page_uses[id];
     }
 
     RangeOutcome outcome;
     ContentExecutor executor(document, language_marks, limits, decoded_streams);
     for (std::size_t index = range.first; index < range.end && !outcome.error; ++index) {
-        const auto page = pages[index].resolve(document);
-        if (!page) {
+        const Page& page = range_pages[index - range.first];
+        if (!page.dictionary) {
             outcome.error = PdfError{PdfError::UnexpectedType{"page is not a dictionary"}};
-        } else if (auto error = executor.execute_page(*page, pages[index].id(), index + 1)) {
+        } else if (auto error = executor.execute_page(*page.dictionary, pages[index].id(), index + 1)) {
             outcome.error = std::move(error);
         } else {
-            for (const PdfObjectId& id : content_stream_ids(document, *page, limits)) {
+            for (const PdfObjectId& id : page.content_streams) {
                 if (--page_uses[id] == 0) executor.decoded_content().release(id);
             }
         }
@@ -119,7 +125,9 @@ Result<ContentExecutionSummary, PdfError> join(std::vector<RangeOutcome>& outcom
 }  // namespace
 
 ContentWorkers ContentWorkers::for_this_machine() {
-    return ContentWorkers{std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, max_threads)};
+    // Asking the system reads a file; the answer does not change within a process.
+    static const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, max_threads);
+    return ContentWorkers{threads};
 }
 
 Result<ContentExecutionSummary, PdfError> execute_content(const pdf_reader::Document& document,
