@@ -1,6 +1,8 @@
 """revod FILE... [--profile NAME] [--json] [--jobs N] [--recursive] [--include PATTERN]
+                [--max-input-size SIZE] [--max-decoded-stream-size SIZE] ...
                 [--output FILE.jsonl [--resume]] [--dask ADDRESS [--batch-size N]]
    revod --list-rules [--profile NAME]
+   revod --version
 
 Validates PDF files and prints a text report per file, or one JSON line per file with
 --json; with --output, writes one JSON record per file to a JSON Lines file as each file is
@@ -8,14 +10,14 @@ done and closes with a summary on stderr. The exit code is the report's exit cod
 file and the worst over several (1 for errors, then 2 for non-compliance, then 0).
 """
 
-import argparse
 import contextlib
 import json
 import os
 import sys
 import time
 
-from revod.dask_runner import ClusterError, connected, local_worker_count, run_on_dask
+from revod.arguments import parse_or_explain, set_limits
+from revod.dask_runner import ClusterError, connected, run_on_dask
 from revod.inputs import DEFAULT_PATTERNS, collect_inputs
 from revod.jsonl_output import JsonLinesOutput, OutputError
 from revod.progress import Progress
@@ -27,83 +29,6 @@ from revod.thread_runner import run_in_threads
 from revod.validation import PROFILES, Task
 
 EXIT_INTERRUPTED = 130
-
-
-class UsageError(Exception):
-    pass
-
-
-class _Parser(argparse.ArgumentParser):
-    # A usage error exits with 1 like any other error, never with 2, which means "not compliant".
-    def error(self, message):
-        raise UsageError(message)
-
-
-def _positive_integer(text):
-    try:
-        value = int(text)
-    except ValueError:
-        value = 0
-    if value < 1:
-        raise argparse.ArgumentTypeError(f"expected a positive integer, got {text!r}")
-    return value
-
-
-def _dask_address(text):
-    if local_worker_count(text) == 0:
-        raise argparse.ArgumentTypeError(f"expected local:N with N a positive integer, got {text!r}")
-    return text
-
-
-def _parser():
-    parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles.")
-    parser.add_argument("files", nargs="*", metavar="FILE",
-                        help="a PDF file, or a directory searched for PDF files")
-    parser.add_argument("--profile", choices=list(PROFILES),
-                        help="the profile to validate against (default: the one each document declares)")
-    parser.add_argument("--json", action="store_true", help="print one JSON line per file")
-    parser.add_argument("--list-rules", action="store_true",
-                        help="list the rules the profile (default: every profile) can report, with category, "
-                             "source file and message, and exit")
-    parser.add_argument("--jobs", type=_positive_integer, metavar="N",
-                        help="files validated at the same time (default: the number of processors)")
-
-    inputs = parser.add_argument_group("directories")
-    inputs.add_argument("-r", "--recursive", action="store_true",
-                        help="search directories and all their subdirectories")
-    inputs.add_argument("--include", action="append", metavar="PATTERN",
-                        help="validate the files of directories whose names match PATTERN, ignoring case; "
-                             "may be repeated (default: *.pdf)")
-
-    batch = parser.add_argument_group("batch runs")
-    batch.add_argument("--output", metavar="FILE.jsonl",
-                       help="write one JSON record per file to FILE.jsonl as each file is done, and a summary "
-                            "on stderr")
-    batch.add_argument("--resume", action="store_true",
-                       help="continue the --output file of an interrupted run, skipping the files it holds")
-    batch.add_argument("--dask", type=_dask_address, metavar="ADDRESS",
-                       help="validate on the Dask cluster whose scheduler is at ADDRESS, or on local:N, "
-                            "N worker processes started on this machine")
-    batch.add_argument("--batch-size", type=_positive_integer, metavar="N",
-                       help="files sent to a Dask worker at a time (default: by the number of files)")
-    return parser
-
-
-def _parse(argv):
-    arguments = _parser().parse_args(argv)
-    if arguments.list_rules:
-        if arguments.files:
-            raise UsageError("--list-rules takes no files")
-        return arguments
-    if not arguments.files:
-        raise UsageError("the following arguments are required: FILE")
-    if arguments.resume and not arguments.output:
-        raise UsageError("--resume continues an --output file; name it")
-    if arguments.dask and arguments.jobs:
-        raise UsageError("--jobs does not apply with --dask, where the workers' threads validate")
-    if arguments.batch_size and not arguments.dask:
-        raise UsageError("--batch-size applies only with --dask")
-    return arguments
 
 
 @contextlib.contextmanager
@@ -123,7 +48,7 @@ def _outcomes(paths, task, arguments):
 
 def _print_reports(files, arguments):
     """Validates the files, printing their reports; returns their exit codes."""
-    task = Task(arguments.profile, arguments.json)
+    task = Task(arguments.profile, arguments.json, set_limits(arguments))
     progress = Progress(len(files))
     printer = ReportPrinter(arguments.json, len(files) > 1, progress)
     codes = []
@@ -144,7 +69,7 @@ def _write_records(files, arguments):
     summary = Summary(arguments.output)
     with JsonLinesOutput(arguments.output, arguments.resume, summary.add_earlier) as output:
         todo = list({path_key(path): path for path in files if path_key(path) not in output.done}.values())
-        with _outcomes(todo, Task(arguments.profile, as_json=True), arguments) as outcomes:
+        with _outcomes(todo, Task(arguments.profile, True, set_limits(arguments)), arguments) as outcomes:
             started = time.monotonic()
             progress = Progress(len(todo))
             try:
@@ -160,11 +85,8 @@ def _write_records(files, arguments):
 
 
 def main(argv=None):
-    try:
-        arguments = _parse(argv)
-    except UsageError as error:
-        _parser().print_usage(sys.stderr)
-        print(f"revod: error: {error}", file=sys.stderr)
+    arguments = parse_or_explain(sys.argv[1:] if argv is None else argv)
+    if arguments is None:
         return EXIT_ERROR
 
     problems = []

@@ -14,10 +14,10 @@ import contextlib
 import logging
 import signal
 
+from revod.dask_address import local_worker_count
 from revod.dask_task import validate_batch
 from revod.validation import EXIT_ERROR, Outcome
 
-LOCAL_PREFIX = "local:"
 CONNECT_TIMEOUT_SECONDS = 30
 DEATHS_BEFORE_ERROR = 2
 WORKER_DIED = "a Dask worker died twice while validating this file (killed, or crashed on the file)"
@@ -27,14 +27,6 @@ BATCHES_PER_THREAD = 4  # enough batches that threads finishing early find work
 
 class ClusterError(Exception):
     pass
-
-
-def local_worker_count(address):
-    """N for an address "local:N", else None."""
-    if not address.startswith(LOCAL_PREFIX):
-        return None
-    count = address[len(LOCAL_PREFIX):]
-    return int(count) if count.isdigit() and int(count) > 0 else 0
 
 
 @contextlib.contextmanager

@@ -3,10 +3,14 @@
 import json
 import os
 import pathlib
+import subprocess
+import sys
 
 import pytest
 
 import _revod
+import revod as revod_package
+from revod import arguments as revod_arguments
 from pdf_builder import minimal_document
 from revod.cli import worst_exit_code
 from revod_command import expected_exit_code, revod
@@ -42,12 +46,65 @@ def test_missing_file_is_reported_on_stderr():
     (["--batch-size", "2", "x.pdf"], "--batch-size applies only with --dask"),
     (["--batch-size", "0", "--dask", "local:2", "x.pdf"], "expected a positive integer"),
     (["--list-rules", "x.pdf"], "--list-rules takes no files"),
+    (["--dask", "foo", "x.pdf"], "expected local:N or a scheduler address [PROTOCOL://]HOST:PORT, got 'foo'"),
+    (["--dask", "tcp://host:99999", "x.pdf"], "got 'tcp://host:99999'"),
+    (["--dask", "local:2", "-"], "standard input (-) cannot be sent to Dask workers"),
+    (["--max-input-size", "12X", "x.pdf"], "expected a positive size such as 512M, got '12X'"),
+    (["--max-decoded-stream-size", "0", "x.pdf"], "expected a positive size"),
+    (["--max-object-count", "1K", "x.pdf"], "expected a positive integer, got '1K'"),
 ])
 def test_usage_errors_exit_with_one(arguments, message):
-    # Never 2: that would read as "not compliant".
+    # Never 2: that would read as "not compliant"; one line, never a traceback.
     result = revod(*arguments)
     assert (result.returncode, result.stdout) == (1, "")
     assert message in result.stderr
+    assert len(result.stderr.splitlines()) == 1
+
+
+def test_launcher_refuses_arguments_and_answers_version_before_building(tmp_path):
+    # An empty build folder: anything that reached the build would create files in it.
+    env = dict(os.environ, BUILD_DIR=str(tmp_path))
+    launcher = [str(REPOSITORY / "revod")]
+    refused = revod("--dask", "local:0", "x.pdf", command=launcher, env=env)
+    assert (refused.returncode, refused.stderr.count("\n")) == (1, 1)
+    version = revod("--version", command=launcher, env=env)
+    assert (version.returncode, version.stdout) == (0, f"revod {revod_package.__version__}\n")
+    assert "exit codes:" in revod("--help", command=launcher, env=env).stdout
+    assert list(tmp_path.iterdir()) == []
+
+
+def test_help_lists_exit_codes_and_limits():
+    help_text = revod("--help").stdout
+    assert "exit codes:\n  0    every file complies\n  2    a file does not comply\n" in help_text
+    for option in ["--max-input-size SIZE", "--max-decoded-stream-size SIZE", "--max-object-count N"]:
+        assert option in help_text
+
+
+@pytest.mark.parametrize("text, size", [("512M", 512 << 20), ("1k", 1024), ("2GiB", 2 << 30), ("300", 300)])
+def test_sizes_take_binary_units(text, size):
+    assert revod_arguments.parse(["--max-input-size", text, "x.pdf"]).max_input_size == size
+
+
+def test_standard_input_is_read_as_dash(pdf_files):
+    data = pdf_files[0].read_bytes()
+    for name in ["-", "/dev/stdin"]:
+        result = subprocess.run([sys.executable, "-m", "revod", "--profile", "1b", "--json", name], input=data,
+                                capture_output=True)
+        assert result.returncode == expected_exit_code(pdf_files[0], _revod.ValidationProfile.PDF_A_1B)
+        assert json.loads(result.stdout)["file"] == name
+    text = subprocess.run([sys.executable, "-m", "revod", "--profile", "1b", "-"], input=data, capture_output=True)
+    assert text.stdout.decode() == str(_revod.validate_pdf(pdf_files[0], _revod.ValidationProfile.PDF_A_1B))
+
+
+def test_limit_errors_name_the_option_that_raises_them(pdf_files):
+    size = pdf_files[0].stat().st_size
+    result = revod("--profile", "1b", "--max-input-size", "100", pdf_files[0])
+    assert (result.returncode, result.stdout) == (1, "")
+    assert result.stderr == (f"{pdf_files[0]}: input is {size} bytes, exceeding the 100-byte limit; "
+                             "raise it with --max-input-size\n")
+    assert revod("--profile", "1b", "--max-input-size", "1M", pdf_files[0]).returncode == 2
+    objects = revod("--profile", "1b", "--max-object-count", "2", pdf_files[0])
+    assert objects.stderr.endswith("-object limit; raise it with --max-object-count\n")
 
 
 def test_list_rules_names_each_rule_with_its_file():

@@ -22,7 +22,10 @@ struct FileCloser {
 
 Result<std::string> read_input_file(const std::filesystem::path& path, std::uint64_t max_input_size) {
     std::error_code code;
-    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    if (code) return io_error(code);
+    // A pipe or device (/dev/stdin) has no size to take: it is read to its end, within the limit.
+    const std::uintmax_t size = std::filesystem::is_other(status) ? 0 : std::filesystem::file_size(path, code);
     if (code) return io_error(code);
     if (size > max_input_size) return too_large(size, max_input_size);
 
