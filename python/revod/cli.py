@@ -18,7 +18,7 @@ import time
 
 from revod.arguments import parse_or_explain, set_limits
 from revod.dask_runner import ClusterError, connected, run_on_dask
-from revod.inputs import DEFAULT_PATTERNS, collect_inputs
+from revod.inputs import DEFAULT_PATTERNS, collect_inputs, unique_files
 from revod.jsonl_output import JsonLinesOutput, OutputError
 from revod.progress import Progress
 from revod.records import path_key, record_line
@@ -47,19 +47,20 @@ def _outcomes(paths, task, arguments):
 
 
 def _print_reports(files, arguments):
-    """Validates the files, printing their reports; returns their exit codes."""
+    """Validates the files, printing their reports, and over several files a summary;
+    returns their exit codes."""
     task = Task(arguments.profile, arguments.json, set_limits(arguments))
     progress = Progress(len(files))
     printer = ReportPrinter(arguments.json, len(files) > 1, progress)
+    summary = Summary()
     codes = []
-    try:
+    with _summarised(summary, len(files) > 1, len(files), progress):
         with _outcomes(files, task, arguments) as outcomes:
             for index, outcome in outcomes:
                 printer.add(index, outcome)
                 progress.step()
                 codes.append(outcome.exit_code)
-    finally:
-        progress.clear()
+                summary.add(outcome.exit_code, outcome.rules)
     return codes
 
 
@@ -69,19 +70,32 @@ def _write_records(files, arguments):
     summary = Summary(arguments.output)
     with JsonLinesOutput(arguments.output, arguments.resume, summary.add_earlier) as output:
         todo = list({path_key(path): path for path in files if path_key(path) not in output.done}.values())
-        with _outcomes(todo, Task(arguments.profile, True, set_limits(arguments)), arguments) as outcomes:
-            started = time.monotonic()
-            progress = Progress(len(todo))
-            try:
+        progress = Progress(len(todo))
+        with _summarised(summary, True, summary.earlier + len(todo), progress):
+            with _outcomes(todo, Task(arguments.profile, True, set_limits(arguments)), arguments) as outcomes:
                 for _, outcome in outcomes:
                     line = record_line(outcome)
                     output.append(line)
-                    summary.add(json.loads(line))
+                    summary.add_record(json.loads(line))
                     progress.step()
-            finally:
-                progress.clear()
-                print(summary.render(time.monotonic() - started), end="", file=sys.stderr, flush=True)
     return [summary.exit_code()]
+
+
+@contextlib.contextmanager
+def _summarised(summary, shown, total, progress):
+    """Prints the summary on stderr when the run ends (if shown), saying so when it was
+    interrupted, out of the total of files it was to do."""
+    started = time.monotonic()
+    interrupted_total = None
+    try:
+        yield
+    except KeyboardInterrupt:
+        interrupted_total = total
+        raise
+    finally:
+        progress.clear()
+        if shown:
+            print(summary.render(time.monotonic() - started, interrupted_total), end="", file=sys.stderr, flush=True)
 
 
 def main(argv=None):
@@ -99,8 +113,8 @@ def main(argv=None):
         if arguments.list_rules:
             print("\n".join(rule_lines([arguments.profile] if arguments.profile else list(PROFILES))))
             return 0
-        files = collect_inputs(arguments.files, report_problem, recursive=arguments.recursive,
-                              patterns=arguments.include or DEFAULT_PATTERNS)
+        files = unique_files(collect_inputs(arguments.files, report_problem, recursive=arguments.recursive,
+                                            patterns=arguments.include or DEFAULT_PATTERNS))
         codes = (_write_records if arguments.output else _print_reports)(files, arguments)
     except KeyboardInterrupt:
         return EXIT_INTERRUPTED

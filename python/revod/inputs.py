@@ -4,6 +4,9 @@ names match the include patterns."""
 import fnmatch
 import os
 
+from revod.arguments import STDIN
+from revod.validation import shown_text
+
 DEFAULT_PATTERNS = ("*.pdf",)
 
 
@@ -18,9 +21,9 @@ def collect_inputs(arguments, report_problem, *, recursive=False, patterns=DEFAU
     files = []
     for argument in arguments:
         if os.path.isdir(argument):
-            found = _matching_files(argument, recursive, wanted, report_problem)
-            if not found:
-                report_problem(f"{argument}: no {described} found")
+            found, readable = _matching_files(argument, recursive, wanted, report_problem)
+            if not found and readable:
+                report_problem(f"{shown_text(argument)}: no {described} found")
             files.extend(found)
         else:
             files.append(argument)
@@ -28,10 +31,15 @@ def collect_inputs(arguments, report_problem, *, recursive=False, patterns=DEFAU
 
 
 def _matching_files(directory, recursive, patterns, report_problem):
+    """The matching files, and whether the directory itself could be read (if not, the
+    problem reported is all there is to say about it)."""
     found = []
+    unreadable_top = []
 
     def unreadable(error):
-        report_problem(f"{error.filename}: {error.strerror}")
+        report_problem(f"{shown_text(os.fsdecode(error.filename))}: {error.strerror}")
+        if error.filename == directory:
+            unreadable_top.append(directory)
 
     for root, subdirectories, names in os.walk(directory, onerror=unreadable):
         if recursive:
@@ -40,4 +48,17 @@ def _matching_files(directory, recursive, patterns, report_problem):
             subdirectories.clear()
         found.extend(os.path.join(root, name) for name in sorted(names)
                      if any(fnmatch.fnmatchcase(name.lower(), pattern) for pattern in patterns))
-    return found
+    return found, not unreadable_top
+
+
+def unique_files(files):
+    """The files without repeats: a file named twice (by the same path, or through another path or
+    a link to it) is validated once, where it first appears."""
+    seen = set()
+    unique = []
+    for path in files:
+        key = path if path == STDIN else os.path.realpath(path)
+        if key not in seen:
+            seen.add(key)
+            unique.append(path)
+    return unique

@@ -36,11 +36,3 @@ def path_key(path):
 def record_key(record):
     return path_key(record.get("path", record["file"]))
 
-
-def record_rules(record):
-    """The rule ids a record reports: its failures', or that of its error."""
-    rules = [failure["rule"] for failure in record.get("failures", ())]
-    error = record.get("error")
-    if isinstance(error, dict):
-        rules.append(error["rule"])
-    return rules

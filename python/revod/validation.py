@@ -4,6 +4,7 @@ on Dask workers."""
 from __future__ import annotations
 
 import dataclasses
+import json
 import os
 import re
 import time
@@ -11,6 +12,7 @@ import time
 import _revod
 
 from revod.arguments import PROFILE_CODES, STDIN, limit_option
+from revod.summary import record_rules
 
 # "2b" is ValidationProfile.PDF_A_2B, "ua1" ValidationProfile.PDF_UA_1.
 PROFILES = {code: getattr(_revod.ValidationProfile, ("PDF_UA_" + code[2:]) if code.startswith("ua")
@@ -43,6 +45,7 @@ class Outcome:
     size: int | None  # None when the file could not be looked at
     rendering: str | None = None
     error: str | None = None
+    rules: tuple = ()  # the rule ids the report names, as its JSON rendering does
 
 
 @dataclasses.dataclass(frozen=True)
@@ -66,17 +69,28 @@ def validate_file(path, task):
     try:
         report = _revod.validate_pdf(_STDIN_PATH if path == STDIN else path, PROFILES.get(task.profile_code),
                                      _revod.SafetyLimits(**task.limits))
-        rendering = report.to_json() if task.as_json else str(report)
+        json_text = report.to_json() if task.as_json else None
+        rendering = json_text or str(report)
+        rules = _reported_rules(report, json_text)
         if task.as_json and path == STDIN:
             rendering = rendering.replace(f'{{"file":"{_STDIN_PATH}"', f'{{"file":"{STDIN}"', 1)
         exit_code, error = report.exit_code(), None
     except _revod.ValidationError as failure:
-        rendering, exit_code, error = None, EXIT_ERROR, with_limit_hint(str(failure))
+        rendering, rules, exit_code, error = None, (), EXIT_ERROR, with_limit_hint(str(failure))
     except ValueError as failure:  # the JSON writer refused a text of the report
-        rendering, exit_code, error = None, EXIT_ERROR, f"could not write the JSON report: {failure}"
+        rendering, rules, exit_code, error = None, (), EXIT_ERROR, f"could not write the JSON report: {failure}"
     except (MemoryError, RuntimeError) as failure:
-        rendering, exit_code, error = None, EXIT_ERROR, f"internal error: {failure}"
-    return Outcome(path, exit_code, time.monotonic() - started, size, rendering, error)
+        rendering, rules, exit_code, error = None, (), EXIT_ERROR, f"internal error: {failure}"
+    return Outcome(path, exit_code, time.monotonic() - started, size, rendering, error, rules)
+
+
+def _reported_rules(report, json_text):
+    """The rule ids the report names, as its JSON rendering does (only the error's, when one
+    ended the validation)."""
+    try:
+        return tuple(record_rules(json.loads(json_text or report.to_json())))
+    except ValueError:  # a text the JSON writer refuses: the ids of all failures
+        return tuple(failure.rule_id for failure in report.failures)
 
 
 def shown_text(text):

@@ -21,6 +21,13 @@ def expected_exit_code(path, profile=None):
         return 1
 
 
+def error_lines(stderr):
+    """The lines of a run's errors on stderr, before the summary that closes a run over several files."""
+    lines = stderr.splitlines()
+    summary = [index for index, line in enumerate(lines) if line.startswith("Files:")]
+    return lines[:summary[0]] if summary else lines
+
+
 def read_records(path):
     """The records of an --output file, each line parsed."""
     return [json.loads(line) for line in path.read_text(encoding="utf-8").splitlines()]

@@ -13,7 +13,7 @@ import revod as revod_package
 from revod import arguments as revod_arguments
 from pdf_builder import minimal_document
 from revod.cli import worst_exit_code
-from revod_command import expected_exit_code, revod
+from revod_command import error_lines, expected_exit_code, revod
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
@@ -137,7 +137,7 @@ def test_directory_is_walked_for_pdf_files_in_order(tmp_path):
         (tmp_path / name).write_bytes(b"%PDF-1.4\n")
     result = revod("--json", "--profile", "1b", "--jobs", "2", "--recursive", tmp_path)
     named = [json.loads(line)["file"] for line in result.stdout.splitlines()]
-    named += [line.split(": ", 1)[0] for line in result.stderr.splitlines()]
+    named += [line.split(": ", 1)[0] for line in error_lines(result.stderr)]
     assert sorted(named) == [str(tmp_path / name) for name in ("a.PDF", "b.pdf", "sub/c.pdf")]
     assert "\r" not in result.stderr  # no progress line when stderr is not a terminal
 
@@ -193,7 +193,7 @@ def test_several_text_reports_are_headed_by_their_file(pdf_files, tmp_path):
     result = revod("--profile", "2b", tmp_path)
     headers = [line for line in result.stdout.splitlines() if line.startswith("File: ")]
     assert headers == [f"File: {path}" for path in pdf_files]
-    assert result.stderr == ""
+    assert result.stderr.startswith("Files:          2\nCompliant:      0\nNot compliant:  2\nErrors:         0\n")
 
 
 def test_launcher_runs_the_command_line():

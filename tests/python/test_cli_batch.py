@@ -12,8 +12,10 @@ import pytest
 
 import _revod
 from pdf_builder import minimal_document
+from revod.inputs import collect_inputs
 from revod.progress import duration_text, progress_text
-from revod_command import read_records, revod, verdicts
+from revod.summary import Summary
+from revod_command import error_lines, read_records, revod, verdicts
 
 NOT_A_PDF = b"%PDF-1.4\n"  # a header and nothing else: cannot be validated
 
@@ -28,7 +30,7 @@ def write_files(directory, contents_by_name):
 def validated_names(result, directory):
     """The files a --json run named, on stdout or in its errors, relative to `directory`."""
     named = [json.loads(line)["file"] for line in result.stdout.splitlines()]
-    named += [line.split(": ", 1)[0] for line in result.stderr.splitlines()]
+    named += [line.split(": ", 1)[0] for line in error_lines(result.stderr)]
     return sorted(os.path.relpath(path, directory) for path in named)
 
 
@@ -153,15 +155,20 @@ def test_interrupted_run_resumes_with_each_file_once(tmp_path, signal_number, ex
     write_files(inputs, {os.path.basename(path): minimal_document() for path in paths})
     output = tmp_path / "out.jsonl"
     process = subprocess.Popen([sys.executable, "-m", "revod", "--profile", "1b", "--jobs", "1",
-                                "--output", output, inputs], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                "--output", output, inputs], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               encoding="utf-8")
     try:
         wait_for_first_record(output, process)
         process.send_signal(signal_number)
-        assert process.wait(timeout=60) == exit_code
+        _, stderr = process.communicate(timeout=60)
+        assert process.returncode == exit_code
     finally:
         process.kill()
     recorded = [record["file"] for record in read_records(output)]
     assert recorded == paths[:len(recorded)] and len(recorded) < len(paths)
+    if signal_number == signal.SIGINT:
+        assert stderr.splitlines()[-1] == (f"interrupted: {len(recorded):,} of 2,000 files done; "
+                                           "run again with --resume to finish")
 
     # As a kill in the middle of a write would leave it: the start of the next record.
     with open(output, "ab") as file:
@@ -190,3 +197,43 @@ def test_progress_line(done, total, seconds, text):
                                            (3600, "1h 00m")])
 def test_durations(seconds, text):
     assert duration_text(seconds) == text
+
+
+@pytest.mark.parametrize("output, last_line", [
+    ("out.jsonl", "interrupted: 2 of 1,436 files done; run again with --resume to finish"),
+    (None, "interrupted: 2 of 1,436 files done"),
+])
+def test_summary_of_an_interrupted_run(output, last_line):
+    summary = Summary(output)
+    summary.add(0, [])
+    summary.add(2, ["PDFA1B-HEADER-001"])
+    lines = summary.render(1.0, interrupted_total=1436).splitlines()
+    assert lines[:4] == ["Files:          2", "Compliant:      1", "Not compliant:  1", "Errors:         0"]
+    assert lines[-1] == last_line
+    assert "interrupted" not in summary.render(1.0)
+
+
+def test_several_files_without_output_are_summed_up_and_each_validated_once(tmp_path):
+    paths = [tmp_path / "a.pdf", tmp_path / "b.pdf"]
+    for path in paths:
+        path.write_bytes(minimal_document())
+    (tmp_path / "link.pdf").symlink_to(paths[0])
+    result = revod("--json", "--profile", "1b", paths[0], paths[1], tmp_path / "link.pdf", paths[0])
+    assert [json.loads(line)["file"] for line in result.stdout.splitlines()] == [str(path) for path in paths]
+    assert result.stderr.splitlines()[:4] == ["Files:          2", "Compliant:      0", "Not compliant:  2",
+                                              "Errors:         0"]
+    assert "Most frequent rules (files):" in result.stderr
+    assert revod("--profile", "1b", paths[0], paths[0]).stderr == ""
+
+
+def test_unreadable_directory_is_one_line(tmp_path, monkeypatch):
+    locked = tmp_path / "locked\udcff"
+    problems = []
+
+    def refuse(path):
+        raise PermissionError(13, "Permission denied", path)
+
+    monkeypatch.setattr(os, "scandir", refuse)
+    monkeypatch.setattr(os.path, "isdir", lambda path: True)
+    assert collect_inputs([str(locked)], problems.append) == []
+    assert problems == [f"{tmp_path}/locked\ufffd: Permission denied"]
