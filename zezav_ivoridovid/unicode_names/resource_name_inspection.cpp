@@ -71,7 +71,7 @@ private:
 };
 
 Result<std::optional<ResourceNameWalk::Entered>, PdfError> ResourceNameWalk::enter(const Object& value, Holder holder,
-                                                                                     std::size_t depth) {
+                                                                                   std::size_t depth) {
     using Found = std::optional<Entered>;
     // `depth` counts the fonts, forms, colour spaces and the like that nest on the way here,
     // so that neither deep nor cyclic resources can take the walk past the limit.
@@ -133,7 +133,8 @@ Error ResourceNameWalk::resources(const Object& value, Holder holder, std::size_
                 const Dictionary* named = members.object.as_dictionary();
                 if (!named) return Error();
                 for (const auto& [key, member] : *named) {
-                    if (!is_valid_utf8(key)) findings_.push_back({messages::resource_key_not_utf8(category.key), members.holder});
+                    if (!is_valid_utf8(key))
+                        findings_.push_back({messages::resource_key_not_utf8(category.key), members.holder});
                     if (!category.walker) continue;
                     if (auto error = (this->*category.walker)(member, members.holder, depth + 1)) return error;
                 }

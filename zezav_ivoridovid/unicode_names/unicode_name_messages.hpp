@@ -19,9 +19,7 @@ inline constexpr std::string_view separation_colourant = "Separation colourant";
 inline constexpr std::string_view devicen_colourant = "DeviceN colourant";
 
 // "a {subject} name is not valid UTF-8".
-inline std::string not_utf8(std::string_view subject) {
-    return structure_messages::filled(name_not_utf8, subject);
-}
+inline std::string not_utf8(std::string_view subject) { return structure_messages::filled(name_not_utf8, subject); }
 
 // A resource name in its category: "a /Font resource name is not valid UTF-8".
 inline std::string resource_key_not_utf8(std::string_view category) {

@@ -32,7 +32,8 @@ std::string font(const std::string& base_font_name, const std::string& more = ""
 }
 
 std::string form(const std::string& resources) {
-    return "<< /Type /XObject /Subtype /Form /BBox [0 0 1 1] /Resources " + resources + " /Length 0 >>\nstream\n\nendstream";
+    return "<< /Type /XObject /Subtype /Form /BBox [0 0 1 1] /Resources " + resources +
+           " /Length 0 >>\nstream\n\nendstream";
 }
 
 // The bytes of the name after #-decoding decide, whatever kind of broken UTF-8 they hold.
@@ -68,11 +69,13 @@ TEST(ResourceNames, WalksEveryResourceAndNamesTheHoldingObject) {
         Objects objects;
         std::vector<std::string> expected;
     } rows[] = {
-        {"font of a form's resources", with(one_page("", "/Resources << /XObject << /X0 4 0 R >> >>"),
-                                            {{4, form("<< /Font << /F1 5 0 R >> >>")}, {5, font("Caf#E9")}}),
+        {"font of a form's resources",
+         with(one_page("", "/Resources << /XObject << /X0 4 0 R >> >>"),
+              {{4, form("<< /Font << /F1 5 0 R >> >>")}, {5, font("Caf#E9")}}),
          {base_font + " @5"}},
         {"direct font in direct resources: the page holds it",
-         one_page("", "/Resources << /Font << /F1 << /Type /Font /BaseFont /Caf#E9 >> >> >>"), {base_font + " @3"}},
+         one_page("", "/Resources << /Font << /F1 << /Type /Font /BaseFont /Caf#E9 >> >> >>"),
+         {base_font + " @3"}},
         {"descriptor /FontName",
          with(one_page("", "/Resources << /Font << /F1 4 0 R >> >>"),
               {{4, font("Cafe", "/FontDescriptor 5 0 R")}, {5, "<< /Type /FontDescriptor /FontName /Caf#E9 >>"}}),
@@ -83,7 +86,8 @@ TEST(ResourceNames, WalksEveryResourceAndNamesTheHoldingObject) {
          {"a font /Differences glyph name is not valid UTF-8 @5"}},
         {"Type 3 glyph names and glyph resources",
          with(one_page("", "/Resources << /Font << /T3 4 0 R >> >>"),
-              {{4, "<< /Type /Font /Subtype /Type3 /CharProcs << /g#E9 6 0 R >> /Resources << /Font << /F 5 0 R >> >> >>"},
+              {{4,
+                "<< /Type /Font /Subtype /Type3 /CharProcs << /g#E9 6 0 R >> /Resources << /Font << /F 5 0 R >> >> >>"},
                {5, font("Caf#E9")},
                {6, "<< /Length 0 >>\nstream\n\nendstream"}}),
          {"a Type 3 font /CharProcs glyph name is not valid UTF-8 @4", base_font + " @5"}},
@@ -102,17 +106,20 @@ TEST(ResourceNames, WalksEveryResourceAndNamesTheHoldingObject) {
          {"a DeviceN colourant name is not valid UTF-8 @4", "a Separation colourant name is not valid UTF-8 @5"}},
         {"Separation under Indexed, in an image",
          with(one_page("", "/Resources << /XObject << /Im0 4 0 R >> >>"),
-              {{4, "<< /Subtype /Image /ColorSpace [/Indexed [/Separation /Gold#E9 /DeviceGray 6 0 R] 1 <00>]"
-                   " /Length 0 >>\nstream\n\nendstream"}}),
+              {{4,
+                "<< /Subtype /Image /ColorSpace [/Indexed [/Separation /Gold#E9 /DeviceGray 6 0 R] 1 <00>]"
+                " /Length 0 >>\nstream\n\nendstream"}}),
          {"a Separation colourant name is not valid UTF-8 @4"}},
-        {"resource key", one_page("", "/Resources << /Font << /F#E9 4 0 R >> >>"),
+        {"resource key",
+         one_page("", "/Resources << /Font << /F#E9 4 0 R >> >>"),
          {"a /Font resource name is not valid UTF-8 @3"}},
         {"pattern resources and shading space",
          with(one_page("", "/Resources << /Pattern << /P0 4 0 R /P1 6 0 R >> >>"),
               {{4, "<< /PatternType 1 /Resources << /Font << /F 5 0 R >> >> /Length 0 >>\nstream\n\nendstream"},
                {5, font("Caf#E9")},
-               {6, "<< /PatternType 2 /Shading << /ShadingType 2 /ColorSpace [/Separation /Gold#E9 /DeviceGray 7 0 R] >> >>"}}),
-         {base_font + " @5", "a Separation colourant name is not valid UTF-8 @6"}},
+               {6, "<< /PatternType 2 /Shading 7 0 R >>"},
+               {7, "<< /ShadingType 2 /ColorSpace [/Separation /Gold#E9 /DeviceGray 8 0 R] >>"}}),
+         {base_font + " @5", "a Separation colourant name is not valid UTF-8 @7"}},
         {"graphics state font and soft mask",
          with(one_page("", "/Resources << /ExtGState << /G0 4 0 R >> >>"),
               {{4, "<< /Font [5 0 R 12] /SMask << /S /Luminosity /G 6 0 R >> >>"},
@@ -190,8 +197,9 @@ std::string pdfa_document(const std::string& form_font, const std::string& unuse
     testing::TestPdf pdf;
     pdf.object(1, "<< /Type /Catalog /Pages 2 0 R /Metadata 9 0 R >>")
         .object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
-        .object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R"
-                   " /Resources << /XObject << /X0 5 0 R >> /Font << /F2 7 0 R >> >> >>")
+        .object(3,
+                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R"
+                " /Resources << /XObject << /X0 5 0 R >> /Font << /F2 7 0 R >> >> >>")
         .stream(4, "<< /Length " + std::to_string(content.size()) + " >>", content)
         .stream(5,
                 "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /Font << /F1 6 0 R >> " +
