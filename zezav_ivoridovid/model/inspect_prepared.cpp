@@ -12,6 +12,7 @@
 #include "zezav_ivoridovid/graphics/graphics_inspection.hpp"
 #include "zezav_ivoridovid/icc_based/icc_based_inspection.hpp"
 #include "zezav_ivoridovid/stream_safety/stream_safety_inspection.hpp"
+#include "zezav_ivoridovid/unicode_names/resource_name_inspection.hpp"
 #include "zezav_ivoridovid/xobject/xobject_inspection.hpp"
 
 namespace zezav_ivoridovid {
@@ -66,6 +67,9 @@ Result<InspectedDocument, PdfError> inspect_prepared(ValidationPreparation& prep
     auto streams = stream_safety::inspect(model, limits, bytes, scanned.value());
     if (!streams) return std::move(streams).error();
     summary.stream_safety = std::move(streams).value();
+    auto names = unicode_names::inspect(model, pages, limits);
+    if (!names) return std::move(names).error();
+    summary.unicode_name_findings = std::move(names).value();
     auto font_summary = fonts.take();
     if (!font_summary) return std::move(font_summary).error();
     summary.font_embedding = std::move(font_summary).value();

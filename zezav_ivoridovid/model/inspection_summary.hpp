@@ -29,7 +29,7 @@ struct InspectionSummary {
     FormSummary forms;
     AnnotationSummary annotations;
     StreamSafetySummary stream_safety;
-    std::vector<RuleFailure> unicode_name_findings;  // glyph names without a Unicode value
+    std::vector<RuleFailure> unicode_name_findings;  // names in resources that are not UTF-8
     FontEmbeddingSummary font_embedding;
     SyntaxSummary syntax;  // with its object-limit findings
 };

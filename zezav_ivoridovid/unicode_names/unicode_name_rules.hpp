@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zezav_ivoridovid/rules/rule_inputs.hpp"
+#include "zezav_ivoridovid/unicode_names/unicode_name_messages.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -8,7 +9,7 @@ namespace unicode_name_rules {
 using enum FailureCategory;
 using namespace profile_sets;
 inline constexpr Rule unicode_name{"PDFA1B-UNICODE-NAME-001", Conformance, pdfa2_3,
-                                   "a {} name is not valid UTF-8"};
+                                   unicode_name_messages::name_not_utf8};
 
 inline constexpr const Rule* table[] = {&unicode_name};
 inline constexpr RuleArea area{__FILE__, table};
