@@ -123,7 +123,7 @@ inline constexpr Rule glyph_width_pdfua1{
     "every kind of font program; more than 1 unit apart"};
 inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level,
                                       "{font} does not define a ToUnicode CMap for rendered text",
-                                      "PDF/A-2 and PDF/A-3 accept Type1 glyph names that map through the glyph list"};
+                                      "PDF/A-2 and PDF/A-3 accept Type1 and Type3 glyph names with a Unicode value"};
 inline constexpr Rule unicode_mapping_pdfua1{"PDFUA1-FONT-UNICODE-MAPPING-001", Conformance, pdfua1,
                                              "{font} does not define a ToUnicode CMap for rendered text"};
 inline constexpr Rule unicode_value{"PDFA1B-UNICODE-VALUE-001", Conformance, pdfa2_3_unicode,
