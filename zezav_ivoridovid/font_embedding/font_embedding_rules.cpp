@@ -29,7 +29,7 @@ void validate_font_dictionaries(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::cmap_cid_range, fonts.cmap_cid_range);
     failures.aggregate(rules::cmap_reference, fonts.cmap_reference);
     failures.aggregate(rules::cmap_max_cid, fonts.cmap_max_cid);
-    failures.aggregate(rules::type1_subset_without_charset, fonts.type1_subset_without_charset);
+    failures.aggregate(rules::type1_subset_charset_pdfa1, fonts.type1_subset_without_charset);
     // PDF/A-1 asks a present /CharSet to name the glyphs used for rendering; PDF/A-2 and PDF/A-3
     // ask it to name every glyph of the program too.
     failures.aggregate(rules::type1_subset_charset_pdfa1, fonts.type1_subset_rendered_charset);

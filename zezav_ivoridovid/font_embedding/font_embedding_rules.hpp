@@ -60,16 +60,13 @@ inline constexpr Rule cmap_reference_pdfua1{
     "{font} references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"};
 inline constexpr Rule cmap_max_cid{"PDFA1B-CMAP-MAX-CID-001", Conformance, pdfa,
                                    "embedded CMap stream {} {} contains a CID greater than 65,535"};
-inline constexpr Rule type1_subset_without_charset{
-    "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa1,
-    "{font} is a Type1 subset without a descriptor /CharSet string"};
 inline constexpr Rule type1_subset_charset_pdfa1{
     "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa1,
-    "{font} has a rendered Type1 glyph absent from its descriptor /CharSet", "the glyphs used for rendering"};
+    "{font} is a Type1 subset without a descriptor /CharSet string",
+    "a second failure for a present /CharSet that lacks a rendered glyph"};
 inline constexpr Rule type1_subset_charset{
     "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa2_3,
-    "{font} has a rendered Type1 glyph absent from its descriptor /CharSet",
-    "and every glyph of the program"};
+    "{font} has a rendered Type1 glyph absent from its descriptor /CharSet", "or without a glyph of the program"};
 inline constexpr Rule cid_subset_cidset{
     "PDFA1B-CID-SUBSET-CIDSET-001", Conformance, pdfa, "{font} has a rendered CID absent from its descriptor /CIDSet",
     "PDF/A-1 reports a second failure for a CIDFont subset without a descriptor /CIDSet stream"};
@@ -167,7 +164,6 @@ inline constexpr const Rule* table[] = {
     &cmap_reference,
     &cmap_reference_pdfua1,
     &cmap_max_cid,
-    &type1_subset_without_charset,
     &type1_subset_charset_pdfa1,
     &type1_subset_charset,
     &cid_subset_cidset,
