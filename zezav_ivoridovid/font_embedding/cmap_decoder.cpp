@@ -15,7 +15,7 @@ struct CmapDecoder::Indexes {
           cid_chars(sections.cid_chars),
           cid_ranges(sections.cid_ranges),
           notdef_chars(sections.notdef_chars),
-          notdef_ranges(sections.notdef_ranges) {
+          notdef_ranges(sections.notdef_ranges, CodeRangeIndex::RangeMapping::Single) {
         for (const CmapEntry& range : sections.codespace_ranges) has_length[range.length - 1] = true;
     }
 

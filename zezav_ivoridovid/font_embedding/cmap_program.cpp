@@ -126,13 +126,13 @@ CmapSections cmap_program_sections(std::string_view program) {
 
 std::optional<std::uint64_t> cmap_maximal_cid(const CmapSections& sections) {
     std::optional<std::uint64_t> maximal;
-    for (const auto* entries :
-         {&sections.cid_ranges, &sections.cid_chars, &sections.notdef_ranges, &sections.notdef_chars}) {
-        for (const CmapEntry& entry : *entries) {
-            const std::uint64_t last = std::uint64_t{entry.cid} + (entry.high - entry.low);
-            if (!maximal || last > *maximal) maximal = last;
-        }
-    }
+    const auto take = [&](std::uint64_t cid) {
+        if (!maximal || cid > *maximal) maximal = cid;
+    };
+    for (const auto* entries : {&sections.cid_ranges, &sections.cid_chars, &sections.notdef_chars})
+        for (const CmapEntry& entry : *entries) take(std::uint64_t{entry.cid} + (entry.high - entry.low));
+    // Every code of a notdefrange maps to the one CID it names.
+    for (const CmapEntry& entry : sections.notdef_ranges) take(entry.cid);
     return maximal;
 }
 

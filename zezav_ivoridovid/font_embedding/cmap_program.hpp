@@ -37,8 +37,9 @@ struct CmapSections {
 // CID is passed over. Text from "%" to the end of a line is a comment.
 CmapSections cmap_program_sections(std::string_view program);
 
-// The largest CID the cidchar, cidrange, notdefchar and notdefrange entries map to (for a range
-// its first CID plus its size less one); nothing without such entries.
+// The largest CID the cidchar, cidrange, notdefchar and notdefrange entries map to (for a
+// cidrange its first CID plus its size less one, for a notdefrange its one CID); nothing without
+// such entries.
 std::optional<std::uint64_t> cmap_maximal_cid(const CmapSections& sections);
 
 // The integer after the first /WMode token; nothing when absent or not an integer.

@@ -10,7 +10,7 @@ std::uint64_t key(std::uint8_t length, std::uint32_t code) { return std::uint64_
 
 }  // namespace
 
-CodeRangeIndex::CodeRangeIndex(const std::vector<CmapEntry>& entries) {
+CodeRangeIndex::CodeRangeIndex(const std::vector<CmapEntry>& entries, RangeMapping mapping) : mapping_(mapping) {
     // Entries by start; between two consecutive boundaries the covering entry with the largest
     // index owns the codes. Entries that ended stay in the heap until they reach its top.
     std::vector<std::uint32_t> by_start(entries.size());
@@ -58,6 +58,7 @@ const CodeRangeIndex::Segment* CodeRangeIndex::find(std::uint8_t length, std::ui
 std::optional<std::uint32_t> CodeRangeIndex::cid(std::uint8_t length, std::uint32_t code) const {
     const Segment* segment = find(length, code);
     if (!segment) return std::nullopt;
+    if (mapping_ == RangeMapping::Single) return segment->cid;
     const std::uint64_t cid = segment->cid + (key(length, code) - segment->base);
     if (cid > UINT32_MAX) return UINT32_MAX;
     return static_cast<std::uint32_t>(cid);

@@ -13,7 +13,11 @@ namespace zezav_ivoridovid {
 // covers it (a later entry overrides an earlier one, as later definitions do in a CMap).
 class CodeRangeIndex {
 public:
-    explicit CodeRangeIndex(const std::vector<CmapEntry>& entries);
+    // How the codes of a range map: a cidrange maps its first code to the entry's CID and each
+    // following code to the next CID; a notdefrange maps every code to the one CID it names.
+    enum class RangeMapping { Consecutive, Single };
+
+    explicit CodeRangeIndex(const std::vector<CmapEntry>& entries, RangeMapping mapping = RangeMapping::Consecutive);
 
     std::optional<std::uint32_t> cid(std::uint8_t length, std::uint32_t code) const;
     // True when some entry covers the code, whatever it maps to.
@@ -29,6 +33,7 @@ private:
     const Segment* find(std::uint8_t length, std::uint32_t code) const;
 
     std::vector<Segment> segments_;
+    RangeMapping mapping_;
 };
 
 }  // namespace zezav_ivoridovid

@@ -29,12 +29,12 @@ void validate_font_dictionaries(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::cmap_cid_range, fonts.cmap_cid_range);
     failures.aggregate(rules::cmap_reference, fonts.cmap_reference);
     failures.aggregate(rules::cmap_max_cid, fonts.cmap_max_cid);
-    if (profile_sets::pdfa1.contains(failures.profile()))
-        failures.aggregate(rules::type1_subset_charset, fonts.type1_subset_without_charset);
-    // A present /CharSet must name the rendered glyphs and every glyph of the program.
-    std::vector<RuleFailure> charset = fonts.type1_subset_rendered_charset;
-    charset.insert(charset.end(), fonts.type1_charset_omission.begin(), fonts.type1_charset_omission.end());
-    failures.aggregate(rules::type1_subset_charset, charset);
+    failures.aggregate(rules::type1_subset_charset_pdfa1, fonts.type1_subset_without_charset);
+    // PDF/A-1 asks a present /CharSet to name the glyphs used for rendering; PDF/A-2 and PDF/A-3
+    // ask it to name every glyph of the program too.
+    failures.aggregate(rules::type1_subset_charset_pdfa1, fonts.type1_subset_rendered_charset);
+    failures.aggregate(rules::type1_subset_charset,
+                       concatenated(fonts.type1_subset_rendered_charset, fonts.type1_charset_omission));
     failures.aggregate(rules::cid_subset_cidset, fonts.cid_subset_rendered_cidset);
     failures.aggregate(rules::truetype_nonsymbolic_encoding, fonts.truetype_nonsymbolic_encoding);
     failures.aggregate(rules::truetype_nonsymbolic_encoding_pdfa1, fonts.truetype_nonsymbolic_encoding_pdfa1);
@@ -53,7 +53,7 @@ void validate_font_dictionaries(const RuleInputs& in, Failures& failures) {
 void validate_font_unicode(const RuleInputs& in, Failures& failures) {
     const FontEmbeddingSummary& fonts = in.inspections.font_embedding;
     std::vector<RuleFailure> mapping = fonts.unicode_mapping;
-    // PDF/A-2 and PDF/A-3 read the text of Type 1 fonts whose glyph names map to Unicode.
+    // PDF/A-2 and PDF/A-3 read the text of Type 1 and Type 3 fonts whose glyph names map to Unicode.
     if (profile_sets::pdfa2_3.contains(failures.profile()))
         std::erase_if(mapping, [&](const RuleFailure& failure) {
             return std::find(fonts.unicode_mapping_exemptions.begin(), fonts.unicode_mapping_exemptions.end(),

@@ -60,9 +60,13 @@ inline constexpr Rule cmap_reference_pdfua1{
     "{font} references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"};
 inline constexpr Rule cmap_max_cid{"PDFA1B-CMAP-MAX-CID-001", Conformance, pdfa,
                                    "embedded CMap stream {} {} contains a CID greater than 65,535"};
+inline constexpr Rule type1_subset_charset_pdfa1{
+    "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa1,
+    "{font} is a Type1 subset without a descriptor /CharSet string",
+    "a second failure for a present /CharSet that lacks a rendered glyph"};
 inline constexpr Rule type1_subset_charset{
-    "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa, "{font} is a Type1 subset without a descriptor /CharSet string",
-    "PDF/A-1 only requires the /CharSet; a present one must name the rendered glyphs and every glyph of the program"};
+    "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa2_3,
+    "{font} has a rendered Type1 glyph absent from its descriptor /CharSet", "or without a glyph of the program"};
 inline constexpr Rule cid_subset_cidset{
     "PDFA1B-CID-SUBSET-CIDSET-001", Conformance, pdfa, "{font} has a rendered CID absent from its descriptor /CIDSet",
     "PDF/A-1 reports a second failure for a CIDFont subset without a descriptor /CIDSet stream"};
@@ -116,7 +120,7 @@ inline constexpr Rule glyph_width_pdfua1{
     "every kind of font program; more than 1 unit apart"};
 inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level,
                                       "{font} does not define a ToUnicode CMap for rendered text",
-                                      "PDF/A-2 and PDF/A-3 accept Type1 glyph names that map through the glyph list"};
+                                      "PDF/A-2 and PDF/A-3 accept Type1 and Type3 glyph names with a Unicode value"};
 inline constexpr Rule unicode_mapping_pdfua1{"PDFUA1-FONT-UNICODE-MAPPING-001", Conformance, pdfua1,
                                              "{font} does not define a ToUnicode CMap for rendered text"};
 inline constexpr Rule unicode_value{"PDFA1B-UNICODE-VALUE-001", Conformance, pdfa2_3_unicode,
@@ -160,6 +164,7 @@ inline constexpr const Rule* table[] = {
     &cmap_reference,
     &cmap_reference_pdfua1,
     &cmap_max_cid,
+    &type1_subset_charset_pdfa1,
     &type1_subset_charset,
     &cid_subset_cidset,
     &type1_charset_pdfua1,

@@ -139,8 +139,8 @@ std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_read
 namespace {
 
 // The program's glyph names (.notdef aside) and the /CharSet names (likewise) must be the same set
-// (PDF/UA-1); every program glyph must be listed (PDF/A). A program whose names cannot be read
-// takes part in no comparison.
+// (PDF/UA-1); every program glyph must be listed (PDF/A-2 and PDF/A-3). A program whose names
+// cannot be read takes part in no comparison.
 std::optional<PdfError> inspect_type1_charset_program(Scanner& scanner, const pdf_reader::Dictionary& descriptor,
                                                       const std::optional<PdfObjectId>& object_id,
                                                       const std::string& label) {

@@ -113,13 +113,21 @@ Result<bool, PdfError> unicode_mapping_exception(Scanner& scanner, const FontUse
            (ordering == "Japan1" || ordering == "Korea1" || ordering == "CNS1" || ordering == "GB1");
 }
 
-// Every rendered code of a Type 1 font is named, and every name maps through the glyph list:
-// text the reader can map without a ToUnicode CMap.
-Result<bool, PdfError> type1_encoding_derivable(Scanner& scanner, const FontUse& use) {
-    if (!is_type1(use)) return false;
+// Every rendered code of a Type 1 or Type 3 font is named, and every name has a Unicode value
+// (the glyph list, "uniXXXX", "uXXXX"): text the reader can map without a ToUnicode CMap. A Type 3
+// font names its codes by its /Encoding alone.
+Result<bool, PdfError> glyph_names_derivable(Scanner& scanner, const FontUse& use) {
+    if (!is_type1(use) && use.subtype != "Type3") return false;
     auto font = load_simple_font(scanner, use);
     if (!font) return std::move(font).error();
     if (!font.value()) return false;
+    if (use.subtype == "Type3") {
+        const SimpleFontEncoding& encoding = font.value()->encoding;
+        return std::ranges::all_of(distinct_codes(use.shown_bytes), [&](std::uint8_t code) {
+            const auto name = encoding.glyph_name(code);
+            return name && unicode_mapping::glyph_name_unicode(*name);
+        });
+    }
     auto program = descriptor_type1_program(scanner, font.value()->descriptor);
     if (!program) return std::move(program).error();
     const font_programs::Type1Program* type1 = program.value();
@@ -234,7 +242,7 @@ std::optional<PdfError> inspect_rendered_unicode_mappings(Scanner& scanner) {
         const pdf_reader::Object* entry = font.value()->find("ToUnicode");
         if (!entry) {
             report(scanner.summary.unicode_mapping, use, "does not define a ToUnicode CMap for rendered text");
-            auto derivable = type1_encoding_derivable(scanner, use);
+            auto derivable = glyph_names_derivable(scanner, use);
             if (!derivable) return std::move(derivable).error();
             if (derivable.value())
                 report(scanner.summary.unicode_mapping_exemptions, use,

@@ -22,7 +22,8 @@ constexpr std::string_view mixed_widths =
     "1 begincidchar <8141> 9 endcidchar 1 beginnotdefrange <00> <1F> 3 endnotdefrange\n";
 
 TEST(CmapDecoder, SplitsByCodespaceAndMapsCharsBeforeRanges) {
-    EXPECT_EQ(decode(mixed_widths, "A\x81\x40\x81\x41\x05"), (Cids{{8, 9, 34, 500}}));
+    // Every code of the notdefrange maps to its one CID.
+    EXPECT_EQ(decode(mixed_widths, "A\x81\x40\x81\x41\x05\x1f"), (Cids{{3, 9, 34, 500}}));
     EXPECT_EQ(decode(mixed_widths, "\x81"), std::nullopt);      // too short for its codespace
     EXPECT_EQ(decode(mixed_widths, "\x82\x40"), std::nullopt);  // in the codespace, unmapped
     EXPECT_EQ(decode(mixed_widths, ""), (Cids{std::vector<std::uint32_t>{}}));

@@ -78,6 +78,7 @@ TEST(CmapProgram, MaximalCidCountsRangeEndsAndSaturatesNothing) {
     EXPECT_EQ(cmap_maximal_cid(
                   cmap_program_sections("1 begincidchar <00> 7 endcidchar 1 beginnotdefchar <01> 9 endnotdefchar")),
               9u);
+    EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 beginnotdefrange <0000> <FFFF> 1 endnotdefrange")), 1u);
     EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 begincodespacerange <00> <FF> endcodespacerange")),
               std::nullopt);
     EXPECT_EQ(cmap_maximal_cid(cmap_program_sections("1 begincidrange <00000000> <FFFFFFFF> 4294967295 endcidrange")),
