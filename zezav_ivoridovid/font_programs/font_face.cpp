@@ -1,5 +1,7 @@
 #include "zezav_ivoridovid/font_programs/font_face.hpp"
 
+#include "zezav_ivoridovid/font_programs/cmap_subtable.hpp"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -18,6 +20,7 @@ struct FontEngine::Library {
 struct FontFace::Handle {
     ProgramBytes data;  // the face reads from it for as long as it lives
     FT_Face face = nullptr;
+    std::optional<std::string> cmap;  // read by the first lookup that needs the raw subtables
     ~Handle() {
         if (face) FT_Done_Face(face);
     }
@@ -93,6 +96,34 @@ std::optional<std::uint32_t> FontFace::charmap_glyph(std::size_t charmap, std::u
     const FT_UInt glyph = FT_Get_Char_Index(handle_->face, code);
     if (glyph == 0) return std::nullopt;
     return glyph;
+}
+
+std::optional<std::uint32_t> FontFace::charmap_answer(std::size_t charmap, std::uint32_t code) const {
+    if (const auto glyph = charmap_glyph(charmap, code)) return glyph;
+    const auto subtable = charmap_subtable(charmap);
+    if (!subtable || cmap_subtable_glyph(*subtable, code) != 0u) return std::nullopt;
+    return 0;
+}
+
+// The raw subtable behind an engine charmap: the engine lists the records it reads in stored
+// order, so it is the record of the same platform and encoding at the same place among those,
+// when its format agrees.
+std::optional<std::string_view> FontFace::charmap_subtable(std::size_t charmap) const {
+    const std::vector<CharmapInfo> maps = charmaps();
+    if (charmap >= maps.size()) return std::nullopt;
+    const CharmapInfo& wanted = maps[charmap];
+    const auto same = [&](std::uint16_t platform, std::uint16_t encoding) {
+        return platform == wanted.platform && encoding == wanted.encoding;
+    };
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < charmap; ++i) place += same(maps[i].platform, maps[i].encoding) ? 1 : 0;
+    if (!handle_->cmap) handle_->cmap = table("cmap").value_or(std::string());
+    for (const CmapRecord& record : cmap_records(*handle_->cmap)) {
+        if (!same(record.platform, record.encoding) || place-- != 0) continue;
+        if (cmap_subtable_format(record.subtable) != wanted.format) return std::nullopt;
+        return record.subtable;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint32_t> FontFace::encoding_glyph(std::uint8_t code) const {
