@@ -9,6 +9,31 @@
 #include FT_TRUETYPE_TABLES_H
 
 namespace zezav_ivoridovid::font_programs {
+namespace {
+
+FT_ULong table_length(FT_Face face, std::string_view tag) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]), 0, nullptr, &length) != 0) return 0;
+    return length;
+}
+
+// Whether the hmtx data holds the glyph's metric. The engine gives advance 0 for a glyph whose
+// metric lies past the end of a short table, which is no width at all. A glyph within the long
+// metrics needs its whole record, one past them the advance of the last record.
+bool horizontal_metric_in_data(const FontFace& face, FT_Face engine_face, std::uint32_t glyph) {
+    const FT_ULong hmtx = table_length(engine_face, "hmtx");
+    if (hmtx == 0) return true;  // a program without hmtx takes its advances elsewhere
+    const auto hhea = face.table("hhea");
+    if (!hhea || hhea->size() < 36) return false;
+    const std::uint32_t long_metrics =
+        static_cast<unsigned char>((*hhea)[34]) << 8 | static_cast<unsigned char>((*hhea)[35]);
+    if (long_metrics == 0) return false;
+    const std::uint64_t end =
+        glyph < long_metrics ? std::uint64_t{glyph} * 4 + 4 : std::uint64_t{long_metrics - 1} * 4 + 2;
+    return end <= hmtx;
+}
+
+}  // namespace
 
 struct FontEngine::Library {
     FT_Library library = nullptr;
@@ -75,6 +100,7 @@ std::optional<std::string> FontFace::glyph_name(std::uint32_t glyph) const {
 
 std::optional<double> FontFace::advance(std::uint32_t glyph) const {
     if (glyph >= glyph_count()) return std::nullopt;
+    if (FT_IS_SFNT(handle_->face) && !horizontal_metric_in_data(*this, handle_->face, glyph)) return std::nullopt;
     FT_Fixed advance = 0;
     if (FT_Get_Advance(handle_->face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING, &advance) != 0)
         return std::nullopt;

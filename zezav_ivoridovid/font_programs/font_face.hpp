@@ -50,7 +50,7 @@ public:
     // The glyph of that name (".notdef" is glyph 0).
     std::optional<std::uint32_t> glyph_by_name(const std::string& name) const;
     std::optional<std::string> glyph_name(std::uint32_t glyph) const;
-    // The advance width in font units.
+    // The advance width in font units; nothing for a glyph whose metric lies past the hmtx data.
     std::optional<double> advance(std::uint32_t glyph) const;
     // The cmap subtables in stored order, and a lookup in one of them.
     std::vector<CharmapInfo> charmaps() const;

@@ -52,6 +52,11 @@ std::string dejavu_with(const std::string& tag, const std::string& table) {
     return testing::sfnt_program(tables);
 }
 
+// hmtx holds the records of .notdef and A only, hhea still counts three.
+std::string dejavu_short_hmtx() {
+    return dejavu_with("hmtx", testing::sfnt_tables(font_fixture("dejavu-sans-ab.ttf"))["hmtx"].substr(0, 8));
+}
+
 // A symbolic font without /Encoding over DejaVu whose one cmap subtable is (3,0) with `segments`.
 FontDocument symbolic_truetype(std::vector<testing::CmapSegment> segments, const std::string& shown) {
     return simple_font("/Subtype /TrueType /BaseFont /DejaVu /FirstChar 65 /LastChar 67 /Widths [684 686 500] "
@@ -158,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"truetype_glyph_presence: " + tt + "has no embedded TrueType glyph for rendered byte 67 @5"}},
         PassCase{"truetype_symbolic_glyph_in_the_other_range_outweighs_notdef",
                  symbolic_truetype({{0x42, {2}}, {0xF041, {1, 0}}}, "AB"), {}},
+        PassCase{"truetype_short_hmtx_leaves_glyphs_past_it_unmeasured",
+                 truetype("[600 600 500]", "AB", "").stream(7, "", dejavu_short_hmtx()),
+                 {"glyph_widths: " + tt +
+                  "has rendered byte 65 width 684.082 in its embedded TrueType program but 600.000 in /Widths @5"}},
+        PassCase{"truetype_cid_short_hmtx_leaves_glyphs_past_it_unmeasured",
+                 cid_font("CIDFontType2", "/W [1 [600 600]]", "FontFile2", "", dejavu_short_hmtx(),
+                          std::string("\x00\x01\x00\x02", 4)),
+                 {"glyph_widths: " + tt +
+                  "has rendered CID 1 width 684.082 in its embedded CIDFontType2 program but 600.000 in /DW @5"}},
         PassCase{"type1_clean", type1("[722 0]", "A"), {}},
         PassCase{"type1_width", type1("[700 0]", "A"),
                  {"glyph_widths: " + tt +
@@ -267,6 +281,8 @@ TEST(FontProgramPasses, TrueTypeProgramsOnBothEntryPaths) {
     using enum ValidationProfile;
     const FontDocument notdef = symbolic_truetype({{0xF041, {1, 0}}}, "AB");
     const FontDocument unanswered = symbolic_truetype({{0xF041, {1, 0}}}, "AC");
+    const FontDocument short_hmtx = truetype("[684 686 500]", "AB").stream(7, "", dejavu_short_hmtx());
+    const FontDocument wrong_width = truetype("[684 600 500]", "AB");
     const EntryPathCase cases[] = {
         {"symbolic notdef, PDF/A-1b", notdef, PdfA1b, "PDFA1B-TRUETYPE-GLYPH-PRESENCE-001", false},
         {"symbolic notdef, PDF/A-2b", notdef, PdfA2b, "PDFA2B-NOTDEF-GLYPH-001", true},
@@ -277,6 +293,10 @@ TEST(FontProgramPasses, TrueTypeProgramsOnBothEntryPaths) {
         {"symbolic unanswered, PDF/A-2b", unanswered, PdfA2b, "PDFA2B-TRUETYPE-GLYPH-PRESENCE-001", true},
         {"symbolic unanswered, PDF/A-2b notdef", unanswered, PdfA2b, "PDFA2B-NOTDEF-GLYPH-001", false},
         {"symbolic unanswered, PDF/UA-1", unanswered, PdfUa1, "PDFUA1-FONT-GLYPH-PRESENCE-001", true},
+        {"short hmtx, PDF/A-1b", short_hmtx, PdfA1b, "PDFA1B-TRUETYPE-GLYPH-WIDTH-001", false},
+        {"short hmtx, PDF/A-2b", short_hmtx, PdfA2b, "PDFA2B-TRUETYPE-GLYPH-WIDTH-001", false},
+        {"short hmtx, PDF/UA-1", short_hmtx, PdfUa1, "PDFUA1-FONT-GLYPH-WIDTH-001", false},
+        {"whole hmtx, PDF/A-1b", wrong_width, PdfA1b, "PDFA1B-TRUETYPE-GLYPH-WIDTH-001", true},
     };
     for (const EntryPathCase& c : cases)
         testing::expect_rule_on_both_paths(c.label, c.document.file(), c.profile, c.rule_id, c.reported);
