@@ -59,25 +59,35 @@ Result<bool, PdfError> shows_notdef(Scanner& scanner, const FontUse& use, std::s
 std::optional<std::uint32_t> truetype_glyph(const FontFace& face, const SimpleFont& font, std::uint8_t code) {
     const std::vector<font_programs::CharmapInfo> charmaps = face.charmaps();
     const auto ask = [&](std::size_t i, std::uint32_t value) { return face.charmap_glyph(i, value); };
-    const auto symbol_lookup = [&]() -> std::optional<std::uint32_t> {
+    // With `notdef_answers`, a subtable that maps the code to glyph 0 answers with .notdef and
+    // ends the search, as viewers draw a symbolic font from the first subtable they can use.
+    // A non-symbolic font comes here only when naming failed, so there only a real glyph answers.
+    const auto symbol_lookup = [&](bool notdef_answers) -> std::optional<std::uint32_t> {
+        const auto lookup = [&](std::size_t i, std::uint32_t value) {
+            return notdef_answers ? face.charmap_answer(i, value) : ask(i, value);
+        };
         for (std::size_t i = 0; i < charmaps.size(); ++i) {
             const auto& map = charmaps[i];
             std::optional<std::uint32_t> glyph;
             if (map.platform == 0 || (map.platform == 3 && (map.encoding == 1 || map.encoding == 10))) {
-                glyph = ask(i, code);
+                glyph = lookup(i, code);
             } else if (map.platform == 3 && map.encoding == 0) {
-                glyph = ask(i, 0xF000u + code);
-                if (!glyph) glyph = ask(i, code);
+                // Either code range may hold the glyphs: a real glyph in one outweighs .notdef in the other.
+                glyph = lookup(i, 0xF000u + code);
+                if (!glyph || *glyph == 0) {
+                    const auto low = lookup(i, code);
+                    if (low) glyph = low;
+                }
             } else if ((map.platform == 1 && map.encoding == 0) || map.format == 0) {
                 // Writers give (1,0) subtables of any format, which viewers read by the code.
-                glyph = ask(i, code);
+                glyph = lookup(i, code);
             }
             if (glyph) return glyph;
         }
         return std::nullopt;
     };
     const bool named_encoding = font.encoding.base.has_value();
-    if (font.symbolic && !named_encoding && font.encoding.differences.empty()) return symbol_lookup();
+    if (font.symbolic && !named_encoding && font.encoding.differences.empty()) return symbol_lookup(true);
     std::optional<std::string_view> name = font.encoding.glyph_name(code);
     if (!name && !font.encoding.base) {
         const std::string_view standard = font_encodings::standard_encoding_table[code];
@@ -106,7 +116,7 @@ std::optional<std::uint32_t> truetype_glyph(const FontFace& face, const SimpleFo
         if (!name) return 0;
         return std::nullopt;
     }
-    return symbol_lookup();
+    return symbol_lookup(false);
 }
 
 // The advance of the glyph, in 1000 units per em, against the code's /Widths entry.

@@ -1,5 +1,7 @@
 #include "zezav_ivoridovid/font_programs/font_face.hpp"
 
+#include "zezav_ivoridovid/font_programs/cmap_subtable.hpp"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -7,6 +9,31 @@
 #include FT_TRUETYPE_TABLES_H
 
 namespace zezav_ivoridovid::font_programs {
+namespace {
+
+FT_ULong table_length(FT_Face face, std::string_view tag) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]), 0, nullptr, &length) != 0) return 0;
+    return length;
+}
+
+// Whether the hmtx data holds the glyph's metric. The engine gives advance 0 for a glyph whose
+// metric lies past the end of a short table, which is no width at all. A glyph within the long
+// metrics needs its whole record, one past them the advance of the last record.
+bool horizontal_metric_in_data(const FontFace& face, FT_Face engine_face, std::uint32_t glyph) {
+    const FT_ULong hmtx = table_length(engine_face, "hmtx");
+    if (hmtx == 0) return true;  // a program without hmtx takes its advances elsewhere
+    const auto hhea = face.table("hhea");
+    if (!hhea || hhea->size() < 36) return false;
+    const std::uint32_t long_metrics =
+        static_cast<unsigned char>((*hhea)[34]) << 8 | static_cast<unsigned char>((*hhea)[35]);
+    if (long_metrics == 0) return false;
+    const std::uint64_t end =
+        glyph < long_metrics ? std::uint64_t{glyph} * 4 + 4 : std::uint64_t{long_metrics - 1} * 4 + 2;
+    return end <= hmtx;
+}
+
+}  // namespace
 
 struct FontEngine::Library {
     FT_Library library = nullptr;
@@ -18,6 +45,7 @@ struct FontEngine::Library {
 struct FontFace::Handle {
     ProgramBytes data;  // the face reads from it for as long as it lives
     FT_Face face = nullptr;
+    std::optional<std::string> cmap;  // read by the first lookup that needs the raw subtables
     ~Handle() {
         if (face) FT_Done_Face(face);
     }
@@ -72,6 +100,7 @@ std::optional<std::string> FontFace::glyph_name(std::uint32_t glyph) const {
 
 std::optional<double> FontFace::advance(std::uint32_t glyph) const {
     if (glyph >= glyph_count()) return std::nullopt;
+    if (FT_IS_SFNT(handle_->face) && !horizontal_metric_in_data(*this, handle_->face, glyph)) return std::nullopt;
     FT_Fixed advance = 0;
     if (FT_Get_Advance(handle_->face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING, &advance) != 0)
         return std::nullopt;
@@ -93,6 +122,34 @@ std::optional<std::uint32_t> FontFace::charmap_glyph(std::size_t charmap, std::u
     const FT_UInt glyph = FT_Get_Char_Index(handle_->face, code);
     if (glyph == 0) return std::nullopt;
     return glyph;
+}
+
+std::optional<std::uint32_t> FontFace::charmap_answer(std::size_t charmap, std::uint32_t code) const {
+    if (const auto glyph = charmap_glyph(charmap, code)) return glyph;
+    const auto subtable = charmap_subtable(charmap);
+    if (!subtable || cmap_subtable_glyph(*subtable, code) != 0u) return std::nullopt;
+    return 0;
+}
+
+// The raw subtable behind an engine charmap: the engine lists the records it reads in stored
+// order, so it is the record of the same platform and encoding at the same place among those,
+// when its format agrees.
+std::optional<std::string_view> FontFace::charmap_subtable(std::size_t charmap) const {
+    const std::vector<CharmapInfo> maps = charmaps();
+    if (charmap >= maps.size()) return std::nullopt;
+    const CharmapInfo& wanted = maps[charmap];
+    const auto same = [&](std::uint16_t platform, std::uint16_t encoding) {
+        return platform == wanted.platform && encoding == wanted.encoding;
+    };
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < charmap; ++i) place += same(maps[i].platform, maps[i].encoding) ? 1 : 0;
+    if (!handle_->cmap) handle_->cmap = table("cmap").value_or(std::string());
+    for (const CmapRecord& record : cmap_records(*handle_->cmap)) {
+        if (!same(record.platform, record.encoding) || place-- != 0) continue;
+        if (cmap_subtable_format(record.subtable) != wanted.format) return std::nullopt;
+        return record.subtable;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint32_t> FontFace::encoding_glyph(std::uint8_t code) const {

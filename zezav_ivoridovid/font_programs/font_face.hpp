@@ -50,11 +50,15 @@ public:
     // The glyph of that name (".notdef" is glyph 0).
     std::optional<std::uint32_t> glyph_by_name(const std::string& name) const;
     std::optional<std::string> glyph_name(std::uint32_t glyph) const;
-    // The advance width in font units.
+    // The advance width in font units; nothing for a glyph whose metric lies past the hmtx data.
     std::optional<double> advance(std::uint32_t glyph) const;
     // The cmap subtables in stored order, and a lookup in one of them.
     std::vector<CharmapInfo> charmaps() const;
     std::optional<std::uint32_t> charmap_glyph(std::size_t charmap, std::uint32_t code) const;
+    // As charmap_glyph, but a code that the subtable maps to glyph 0 gives 0: the subtable answers
+    // with .notdef. Nothing when the code lies outside the subtable's mappings, or when the
+    // subtable's format is one the raw reading does not know (cmap_subtable_glyph).
+    std::optional<std::uint32_t> charmap_answer(std::size_t charmap, std::uint32_t code) const;
     // The glyph the program's own encoding (a CFF program's Encoding) gives a code, 0 where it
     // gives .notdef; nothing without such an encoding.
     std::optional<std::uint32_t> encoding_glyph(std::uint8_t code) const;
@@ -67,6 +71,7 @@ private:
     friend class FontEngine;
     struct Handle;
     explicit FontFace(std::unique_ptr<Handle> handle);
+    std::optional<std::string_view> charmap_subtable(std::size_t charmap) const;
     std::unique_ptr<Handle> handle_;
 };
 

@@ -51,14 +51,7 @@ public:
     Result<FontEmbeddingSummary, PdfError> inspect() const {
         TestPdf pdf;
         pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>").object(2, "<< /Type /Pages /Kids [] /Count 0 >>");
-        for (const auto& [number, body] : objects_) {
-            if (const auto* text = std::get_if<std::string>(&body)) {
-                pdf.object(number, *text);
-            } else {
-                const auto& s = std::get<Stream>(body);
-                pdf.stream(number, "<< " + s.dictionary + " /Length " + std::to_string(s.data.size()) + " >>", s.data);
-            }
-        }
+        add_objects(pdf);
         const std::string bytes = pdf.finish("/Root 1 0 R");
         auto loaded = pdf_reader::Document::load(bytes);
         const auto* document = std::get_if<pdf_reader::Document>(&loaded);
@@ -83,7 +76,43 @@ public:
         return font_embedding::inspect(*document, content, limits_);
     }
 
+    // The whole file: page 3 names each used font /F{number} and its content (object 4) shows
+    // the uses in order, for the validation entry points.
+    std::string file() const {
+        std::string fonts;
+        std::string content;
+        for (const Use& use : uses_) {
+            const std::string name = "/F" + std::to_string(use.number);
+            if (fonts.find(name + " ") == std::string::npos) fonts += name + " " + std::to_string(use.number) + " 0 R ";
+            content += "BT " + name + " 12 Tf " + std::to_string(use.render_mode) + " Tr <";
+            for (const char byte : use.bytes) {
+                static constexpr char hex[] = "0123456789ABCDEF";
+                content += {hex[static_cast<unsigned char>(byte) >> 4], hex[byte & 0xF]};
+            }
+            content += "> Tj ET\n";
+        }
+        TestPdf pdf;
+        pdf.object(1, "<< /Type /Catalog /Pages 2 0 R >>")
+            .object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
+            .object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << " + fonts +
+                           ">> >> /Contents 4 0 R >>")
+            .stream(4, "<< /Length " + std::to_string(content.size()) + " >>", content);
+        add_objects(pdf);
+        return pdf.finish("/Root 1 0 R");
+    }
+
 private:
+    void add_objects(TestPdf& pdf) const {
+        for (const auto& [number, body] : objects_) {
+            if (const auto* text = std::get_if<std::string>(&body)) {
+                pdf.object(number, *text);
+            } else {
+                const auto& s = std::get<Stream>(body);
+                pdf.stream(number, "<< " + s.dictionary + " /Length " + std::to_string(s.data.size()) + " >>", s.data);
+            }
+        }
+    }
+
     struct Stream {
         std::string dictionary;
         std::string data;

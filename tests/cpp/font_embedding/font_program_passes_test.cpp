@@ -6,6 +6,8 @@
 #include "tests/cpp/font_embedding/font_digest.hpp"
 #include "tests/cpp/font_embedding/font_document.hpp"
 #include "tests/cpp/support/cff_font_builder.hpp"
+#include "tests/cpp/support/entry_paths.hpp"
+#include "tests/cpp/support/sfnt_tables.hpp"
 #include "tests/cpp/support/type1_font_builder.hpp"
 
 namespace zezav_ivoridovid {
@@ -42,6 +44,26 @@ FontDocument truetype(const std::string& widths, const std::string& shown, const
 }
 
 const std::string tt = "font object 5 0 ";
+
+// DejaVu Sans A and B with one table replaced.
+std::string dejavu_with(const std::string& tag, const std::string& table) {
+    auto tables = testing::sfnt_tables(font_fixture("dejavu-sans-ab.ttf"));
+    tables[tag] = table;
+    return testing::sfnt_program(tables);
+}
+
+// hmtx holds the records of .notdef and A only, hhea still counts three.
+std::string dejavu_short_hmtx() {
+    return dejavu_with("hmtx", testing::sfnt_tables(font_fixture("dejavu-sans-ab.ttf"))["hmtx"].substr(0, 8));
+}
+
+// A symbolic font without /Encoding over DejaVu whose one cmap subtable is (3,0) with `segments`.
+FontDocument symbolic_truetype(std::vector<testing::CmapSegment> segments, const std::string& shown) {
+    return simple_font("/Subtype /TrueType /BaseFont /DejaVu /FirstChar 65 /LastChar 67 /Widths [684 686 500] "
+                       "/ToUnicode 8 0 R",
+                       "/Flags 4", "FontFile2", "", dejavu_with("cmap", testing::format4_cmap(3, 0, segments)), shown)
+        .stream(8, "", "3 beginbfchar <41> <0041> <42> <0042> <43> <0043> endbfchar");
+}
 
 struct PassCase {
     const char* name;
@@ -132,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "is symbolic but its embedded TrueType program contains 2 cmap subtables and no Microsoft "
                       "Symbol cmap @5",
                   "unicode_mapping: " + tt + "does not define a ToUnicode CMap for rendered text @5"}},
+        PassCase{"truetype_symbolic_subtable_answering_notdef",
+                 symbolic_truetype({{0xF041, {1, 0}}}, "AB"),
+                 {"notdef: " + tt + "references the .notdef glyph for a rendered byte @5",
+                  "notdef_pdfua1: " + tt + "references the .notdef glyph from a PDF/UA-1 text showing operator @5"}},
+        PassCase{"truetype_symbolic_code_no_subtable_answers",
+                 symbolic_truetype({{0xF041, {1, 0}}}, "C"),
+                 {"truetype_glyph_presence: " + tt + "has no embedded TrueType glyph for rendered byte 67 @5"}},
+        PassCase{"truetype_symbolic_glyph_in_the_other_range_outweighs_notdef",
+                 symbolic_truetype({{0x42, {2}}, {0xF041, {1, 0}}}, "AB"), {}},
+        PassCase{"truetype_short_hmtx_leaves_glyphs_past_it_unmeasured",
+                 truetype("[600 600 500]", "AB", "").stream(7, "", dejavu_short_hmtx()),
+                 {"glyph_widths: " + tt +
+                  "has rendered byte 65 width 684.082 in its embedded TrueType program but 600.000 in /Widths @5"}},
+        PassCase{"truetype_cid_short_hmtx_leaves_glyphs_past_it_unmeasured",
+                 cid_font("CIDFontType2", "/W [1 [600 600]]", "FontFile2", "", dejavu_short_hmtx(),
+                          std::string("\x00\x01\x00\x02", 4)),
+                 {"glyph_widths: " + tt +
+                  "has rendered CID 1 width 684.082 in its embedded CIDFontType2 program but 600.000 in /DW @5"}},
         PassCase{"type1_clean", type1("[722 0]", "A"), {}},
         PassCase{"type1_width", type1("[700 0]", "A"),
                  {"glyph_widths: " + tt +
@@ -227,6 +267,39 @@ TEST(FontProgramPasses, HostileProgramsAreSkipped) {
                         .ok());
         EXPECT_TRUE(cid_font("CIDFontType0", "", "FontFile3", "/Subtype /CIDFontType0C", program, "AB").inspect().ok());
     }
+}
+
+struct EntryPathCase {
+    const char* label;
+    FontDocument document;
+    ValidationProfile profile;
+    const char* rule_id;
+    bool reported;
+};
+
+TEST(FontProgramPasses, TrueTypeProgramsOnBothEntryPaths) {
+    using enum ValidationProfile;
+    const FontDocument notdef = symbolic_truetype({{0xF041, {1, 0}}}, "AB");
+    const FontDocument unanswered = symbolic_truetype({{0xF041, {1, 0}}}, "AC");
+    const FontDocument short_hmtx = truetype("[684 686 500]", "AB").stream(7, "", dejavu_short_hmtx());
+    const FontDocument wrong_width = truetype("[684 600 500]", "AB");
+    const EntryPathCase cases[] = {
+        {"symbolic notdef, PDF/A-1b", notdef, PdfA1b, "PDFA1B-TRUETYPE-GLYPH-PRESENCE-001", false},
+        {"symbolic notdef, PDF/A-2b", notdef, PdfA2b, "PDFA2B-NOTDEF-GLYPH-001", true},
+        {"symbolic notdef, PDF/A-2b presence", notdef, PdfA2b, "PDFA2B-TRUETYPE-GLYPH-PRESENCE-001", false},
+        {"symbolic notdef, PDF/UA-1", notdef, PdfUa1, "PDFUA1-NOTDEF-GLYPH-001", true},
+        {"symbolic notdef, PDF/UA-1 presence", notdef, PdfUa1, "PDFUA1-FONT-GLYPH-PRESENCE-001", false},
+        {"symbolic unanswered, PDF/A-1b", unanswered, PdfA1b, "PDFA1B-TRUETYPE-GLYPH-PRESENCE-001", true},
+        {"symbolic unanswered, PDF/A-2b", unanswered, PdfA2b, "PDFA2B-TRUETYPE-GLYPH-PRESENCE-001", true},
+        {"symbolic unanswered, PDF/A-2b notdef", unanswered, PdfA2b, "PDFA2B-NOTDEF-GLYPH-001", false},
+        {"symbolic unanswered, PDF/UA-1", unanswered, PdfUa1, "PDFUA1-FONT-GLYPH-PRESENCE-001", true},
+        {"short hmtx, PDF/A-1b", short_hmtx, PdfA1b, "PDFA1B-TRUETYPE-GLYPH-WIDTH-001", false},
+        {"short hmtx, PDF/A-2b", short_hmtx, PdfA2b, "PDFA2B-TRUETYPE-GLYPH-WIDTH-001", false},
+        {"short hmtx, PDF/UA-1", short_hmtx, PdfUa1, "PDFUA1-FONT-GLYPH-WIDTH-001", false},
+        {"whole hmtx, PDF/A-1b", wrong_width, PdfA1b, "PDFA1B-TRUETYPE-GLYPH-WIDTH-001", true},
+    };
+    for (const EntryPathCase& c : cases)
+        testing::expect_rule_on_both_paths(c.label, c.document.file(), c.profile, c.rule_id, c.reported);
 }
 
 }  // namespace
