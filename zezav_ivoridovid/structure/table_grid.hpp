@@ -76,8 +76,9 @@ std::optional<TableGrid> table_grid(const TableGridRows& rows, GridBudget& budge
 std::vector<RuleFailure> table_cell_intersection_failures(const TableGrid& grid);
 
 // A TD whose headers can be found neither through /Headers naming TH /IDs of the table nor
-// through a TH with a fitting /Scope above it or to its left. An empty TD needs no header. Findings in cell order: the
-// headers-scope finding (first) and the undefined-headers finding (second).
+// through a TH with a fitting /Scope above it or to its left; an empty TD needs no header.
+// Findings in cell order: the headers-scope finding (first) and the undefined-headers finding
+// (second).
 struct TableHeaderFindings {
     std::vector<RuleFailure> without_headers;
     std::vector<RuleFailure> undefined_headers;
