@@ -47,11 +47,11 @@ def failures(data):
     ([b"<< /S /Figure /P {root} /Alt () >>"],
      [("PDFUA1-FIGURE-ALTERNATIVE-TEXT-001",
        "a Figure structure element has neither a non-empty /Alt nor an /ActualText string")]),
-    ([b"<< /S /Table /P {root} /K [<< /S /TR /K [<< /S /TH >>] >> << /S /TR /K [<< /S /TD >>] >>] >>"],
+    ([b"<< /S /Table /P {root} /K [<< /S /TR /K [<< /S /TH >>] >> << /S /TR /K [<< /S /TD /K 0 >>] >>] >>"],
      [("PDFUA1-TABLE-HEADERS-SCOPE-001",
        "a TD has no /Headers attribute and its headers cannot be determined algorithmically")]),
     ([b"<< /S /Table /P {root} /K [<< /S /TR /K [<< /S /TH /A << /O /Table /Scope /Column >> >>] >>"
-      b" << /S /TR /K [<< /S /TD >>] >>] >>"], []),
+      b" << /S /TR /K [<< /S /TD /K 0 >>] >>] >>"], []),
 ])
 def test_structure_content_rules(elements, expected):
     assert [f for f in failures(tagged_document(elements)) if f[0] != "PDFUA1-STRUCT-ELEMENT-PARENT-001"] == expected

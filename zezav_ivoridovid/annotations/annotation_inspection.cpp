@@ -249,24 +249,26 @@ private:
         }
         const std::optional<pdf_reader::Object>& value = normal.value();
         const bool stream = value && value->is_stream();
+        if (!button) {
+            if (!stream) add(summary_.normal_appearance, "has a normal appearance that is not a stream");
+            return std::nullopt;
+        }
         bool states = false;
-        if (button && value && value->is_dictionary()) {
+        if (value && value->is_dictionary()) {
             auto found = contains_appearance_stream(document_, *value->as_dictionary(), limits_);
             if (!found) return std::move(found).error();
             states = found.value();
         }
-        if (button && !push_button) {
-            if (!states)
-                add(summary_.button_appearance,
-                    "is a button Widget whose normal appearance is not a nonempty subdictionary");
-        } else if (!stream && !states) {
-            add(summary_.normal_appearance, "has a normal appearance that is not a stream");
-        }
+        if (states) return std::nullopt;
+        constexpr std::string_view text = "is a button Widget whose normal appearance is not a nonempty subdictionary";
+        add(summary_.pdfa2_button_appearance, text);
+        if (!(push_button && stream)) add(summary_.pdfa1_button_appearance, text);
         return std::nullopt;
     }
 
-    // A push button has one appearance rather than on and off states: its normal appearance may
-    // be a stream as well as a state subdictionary.
+    // Check boxes and radio buttons show the appearance of their state, so they need a state
+    // subdictionary. A push button has no states: PDF/A-1 accepts its one appearance stream,
+    // while PDF/A-2 and 3 ask the subdictionary of every button field.
     Result<bool, PdfError> is_push_button(const pdf_reader::Dictionary& widget) {
         auto flags = walk_inherited(document_, widget, "Ff", limits_.max_reference_depth,
                                     [](const pdf_reader::Object& value) { return value.as_integer(); });

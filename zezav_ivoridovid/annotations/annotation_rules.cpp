@@ -18,7 +18,8 @@ void validate_annotations(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::flags_present, found.flags_missing);
     failures.aggregate(rules::appearance_required, found.appearance_missing);
     failures.aggregate(rules::appearance_entries, found.appearance_entries);
-    failures.aggregate(rules::button_appearance, found.button_appearance);
+    failures.aggregate(rules::button_appearance,
+                       pdfa1 ? found.pdfa1_button_appearance : found.pdfa2_button_appearance);
     failures.aggregate(rules::normal_appearance, found.normal_appearance);
     if (in.output_color_space != "RGB ") failures.aggregate(rules::color, found.color_arrays);
 }

@@ -31,7 +31,8 @@ inline constexpr Rule appearance_entries{"PDFA1B-ANNOTATION-AP-ENTRIES-001", Con
                                          "only /N"};
 inline constexpr Rule button_appearance{"PDFA1B-WIDGET-BUTTON-APPEARANCE-001", Conformance, pdfa,
                                         "annotation {} on page {} is a button Widget whose normal appearance is not "
-                                        "a nonempty subdictionary"};
+                                        "a nonempty subdictionary",
+                                        "PDF/A-1 accepts a push button's appearance stream"};
 inline constexpr Rule normal_appearance{"PDFA1B-ANNOTATION-NORMAL-APPEARANCE-001", Conformance, pdfa,
                                         "annotation {} on page {} has a normal appearance that is not a stream"};
 inline constexpr Rule color{"PDFA1B-ANNOTATION-COLOR-001", Conformance, pdfa1,

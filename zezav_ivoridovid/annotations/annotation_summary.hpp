@@ -19,7 +19,8 @@ struct AnnotationSummary {
     std::vector<RuleFailure> appearance_missing;          // no /AP where one is needed
     std::vector<RuleFailure> color_arrays;                // /C or /IC
     std::vector<RuleFailure> appearance_entries;          // /AP with more than /N
-    std::vector<RuleFailure> button_appearance;           // button normal appearance not a state dictionary
+    std::vector<RuleFailure> pdfa1_button_appearance;     // as below, but a push button's stream passes
+    std::vector<RuleFailure> pdfa2_button_appearance;     // button normal appearance not a state dictionary
     std::vector<RuleFailure> normal_appearance;           // normal appearance not a stream
     std::vector<RuleFailure> not_tagged_annot;            // not within an Annot structure element
     std::vector<RuleFailure> link_not_tagged_link;        // Link not within a Link structure element

@@ -174,7 +174,7 @@ std::optional<TableHeaderFindings> table_header_failures(const TableGrid& grid, 
     TableHeaderFindings findings;
     for (std::size_t index = 0; index < grid.cells.size(); ++index) {
         const TableGridCell& cell = *grid.cells[index];
-        if (cell.header) continue;
+        if (cell.header || cell.empty) continue;
         const auto& placement = grid.placements[index];
         const auto first_column = static_cast<std::size_t>(placement.column);
         const std::size_t left_of = std::min(grid.width, first_column);

@@ -15,6 +15,7 @@ namespace zezav_ivoridovid {
 struct TableGridCell {
     std::optional<PdfObjectId> object_id;
     bool header = false;          // TH, else TD
+    bool empty = false;           // no kids: nothing in it needs a header
     std::int64_t row_span = 1;     // at least 1
     std::int64_t column_span = 1;  // at least 1
     std::optional<std::string> id;                    // the /ID string (bytes)
@@ -75,8 +76,9 @@ std::optional<TableGrid> table_grid(const TableGridRows& rows, GridBudget& budge
 std::vector<RuleFailure> table_cell_intersection_failures(const TableGrid& grid);
 
 // A TD whose headers can be found neither through /Headers naming TH /IDs of the table nor
-// through a TH with a fitting /Scope above it or to its left. Findings in cell order: the
-// headers-scope finding (first) and the undefined-headers finding (second).
+// through a TH with a fitting /Scope above it or to its left; an empty TD needs no header.
+// Findings in cell order: the headers-scope finding (first) and the undefined-headers finding
+// (second).
 struct TableHeaderFindings {
     std::vector<RuleFailure> without_headers;
     std::vector<RuleFailure> undefined_headers;

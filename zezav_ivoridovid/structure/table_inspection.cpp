@@ -77,10 +77,22 @@ Result<std::int64_t, PdfError> span(const TableContext& context, const std::vect
     return integer && *integer > 0 ? std::min(*integer, span_ceiling) : 1;
 }
 
+// No /K, a null one or an empty array: the cell holds no content.
+Result<bool, PdfError> without_kids(const TableContext& context, const pdf_reader::Dictionary& cell) {
+    auto kids = resolve_optional(context.document, cell.get("K"), context.limits.max_reference_depth);
+    if (!kids) return std::move(kids).error();
+    if (!kids.value() || kids.value()->is_null()) return true;
+    const pdf_reader::Array* array = kids.value()->as_array();
+    return array && array->empty();
+}
+
 Result<TableGridCell, PdfError> grid_cell(const TableContext& context, const StructureKid& kid) {
     TableGridCell cell;
     cell.object_id = kid.id;
     cell.header = kid.type == "TH";
+    auto empty = without_kids(context, kid.dictionary());
+    if (!empty) return std::move(empty).error();
+    cell.empty = empty.value();
     auto attributes = table_attributes(context, kid.dictionary());
     if (!attributes) return std::move(attributes).error();
     auto row_span = span(context, attributes.value(), "RowSpan");

@@ -69,7 +69,8 @@ std::vector<std::string> findings(const AnnotationSummary& s) {
         {"ap missing", &s.appearance_missing},
         {"color", &s.color_arrays},
         {"ap entries", &s.appearance_entries},
-        {"button", &s.button_appearance},
+        {"button1", &s.pdfa1_button_appearance},
+        {"button2", &s.pdfa2_button_appearance},
         {"normal", &s.normal_appearance},
         {"annot tag", &s.not_tagged_annot},
         {"link tag", &s.link_not_tagged_link},
@@ -134,6 +135,8 @@ TEST(AnnotationInspection, SubtypesAndFlags) {
 
 TEST(AnnotationInspection, OpacityColourAndAppearance) {
     const Objects button_parent = {{13, "<< /FT /Btn >>"}};
+    const std::string button = label + "is a button Widget whose normal appearance is not a nonempty subdictionary [10]";
+    const std::string button1 = "button1: " + button, button2 = "button2: " + button;
     expect_findings({
         {"opacity within 2^-23 of 1", document(annotation({{"CA", "0.9999999"}})), {}},
         {"half opacity", document(annotation({{"CA", "0.5"}})), {"opacity: " + label + "has /CA other than 1 [10]"}},
@@ -153,20 +156,25 @@ TEST(AnnotationInspection, OpacityColourAndAppearance) {
                                                   {"AP", "<< /N << /Off 11 0 R /On 12 0 R >> >>"}})),
          {}},
         {"button with a stream", document(annotation({{"Subtype", "/Widget"}, {"Parent", "13 0 R"}}), button_parent),
-         {"button: " + label + "is a button Widget whose normal appearance is not a nonempty subdictionary [10]"}},
+         {button1, button2}},
+        {"check box with its own /FT and a stream", document(annotation({{"Subtype", "/Widget"}, {"FT", "/Btn"}})),
+         {button1, button2}},
         {"push button with a stream",
-         document(annotation({{"Subtype", "/Widget"}, {"Parent", "13 0 R"}}), {{13, "<< /FT /Btn /Ff 65536 >>"}}), {}},
+         document(annotation({{"Subtype", "/Widget"}, {"Parent", "13 0 R"}}), {{13, "<< /FT /Btn /Ff 65536 >>"}}),
+         {button2}},
+        {"push button with its own /FT and /Ff and a stream",
+         document(annotation({{"Subtype", "/Widget"}, {"FT", "/Btn"}, {"Ff", "65536"}})), {button2}},
         {"push button with states",
          document(annotation({{"Subtype", "/Widget"}, {"FT", "/Btn"}, {"Ff", "65537"},
                               {"AP", "<< /N << /Off 11 0 R >> >>"}})),
          {}},
         {"push button with neither",
          document(annotation({{"Subtype", "/Widget"}, {"FT", "/Btn"}, {"Ff", "65536"}, {"AP", "<< /N 5 >>"}})),
-         {"normal: " + label + "has a normal appearance that is not a stream [10]"}},
+         {button1, button2}},
         {"button states without a stream",
          document(annotation({{"Subtype", "/Widget"}, {"Parent", "13 0 R"}, {"AP", "<< /N << /Off 12 0 R >> >>"}}),
                   button_parent),
-         {"button: " + label + "is a button Widget whose normal appearance is not a nonempty subdictionary [10]"}},
+         {button1, button2}},
     });
 }
 

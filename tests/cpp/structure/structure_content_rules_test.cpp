@@ -316,9 +316,9 @@ TEST(StructureContentRules, TableGrid) {
         {"spans of another owner are not spans", table({{both}, {"TD:/A << /O /Layout /ColSpan 2 >>"}}), {}},
         {"a huge column span is a span finding", table({{both}, {"TD:/A << /O /Table /ColSpan 2147483647 >>"}}),
          {{"PDFUA1-TABLE-ROW-COLUMNSPAN-001", row_widths, 3}}},
-        {"TD below TH without scope", table({{"TH"}, {"TD"}}), {{"PDFUA1-TABLE-HEADERS-SCOPE-001", no_headers, std::nullopt}}},
+        {"TD below TH without scope", table({{"TH"}, {"TD:/K 0"}}), {{"PDFUA1-TABLE-HEADERS-SCOPE-001", no_headers, std::nullopt}}},
         {"headers naming an unknown id",
-         table({{"TH:/ID (h1)"}, {"TD:/A << /O /Table /Headers [(h2)] >>"}}),
+         table({{"TH:/ID (h1)"}, {"TD:/K 0 /A << /O /Table /Headers [(h2)] >>"}}),
          {{"PDFUA1-TABLE-HEADERS-UNDEFINED-001",
            "a TD references undefined header(s) h2 and its headers cannot be determined algorithmically",
            std::nullopt}}},
@@ -339,7 +339,7 @@ TEST(StructureContentRules, LargeTableIsInspectedInBoundedTime) {
     for (int column = 0; column < 200; ++column) header += "<< /S /TH /A << /O /Table /Scope /Column >> >> ";
     elements.insert(element(10, "TR", header + "]"));
     std::string row = "[";
-    for (int column = 0; column < 200; ++column) row += "<< /S /TD >> ";
+    for (int column = 0; column < 200; ++column) row += "<< /S /TD /K 0 >> ";
     std::string kids = "[10 0 R ";
     for (std::uint32_t number = 11; number < 510; ++number) {
         elements.insert(element(number, "TR", row + "]"));

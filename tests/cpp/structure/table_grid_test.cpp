@@ -109,6 +109,11 @@ TableGridCell with_headers(TableGridCell c, std::vector<std::string> headers) {
     return c;
 }
 
+TableGridCell without_kids(TableGridCell c) {
+    c.empty = true;
+    return c;
+}
+
 const std::string no_headers = "a TD has no /Headers attribute and its headers cannot be determined algorithmically";
 
 std::string undefined(const std::string& ids) {
@@ -135,6 +140,7 @@ TEST(TableGrid, HeaderAssociation) {
          {{with_scope(th, "Column")}, {with_headers(td, {"x"})}},
          {},
          {}},
+        {"empty TD needs no header", {{without_kids(td), with_scope(th, "Column")}, {td, td}}, {no_headers}, {}},
         {"ids decoded as text", {{th}, {with_headers(td, {std::string("\xFE\xFF\x00\x41", 4)})}}, {}, {undefined("A")}},
     };
     for (const auto& c : cases) {
