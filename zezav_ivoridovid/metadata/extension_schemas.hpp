@@ -19,6 +19,9 @@ struct ExtensionSchemaDefinitions {
     // Schema namespace URI to the value types declared under it; a later type replaces one
     // of the same key.
     std::map<std::string, ExtensionTypeDefinitions, std::less<>> types;
+
+    // The declared value-type text of the property, or null when no schema declares it.
+    const std::string* declared_type(std::string_view namespace_uri, std::string_view name) const;
 };
 
 // Codes 1 to 19 of the problems in the extension-schema containers and their definitions.
@@ -30,6 +33,8 @@ ExtensionSchemaDefinitions extension_schema_property_definitions(const XmlNode& 
 
 // "{namespace}name" of every top-level property outside the predefined namespaces that no
 // extension schema declares. The containers of the extension schemas are not such properties.
+// A property of a predefined namespace that the predefined table lacks but a schema declares is
+// judged here as well, by its declared type.
 std::set<std::string> inspect_undefined_extension_xmp_properties(const XmlNode& rdf_root, std::string_view text,
                                                                  const ExtensionSchemaDefinitions& definitions,
                                                                  bool declares_part_2_or_3);
