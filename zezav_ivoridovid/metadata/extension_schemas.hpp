@@ -33,14 +33,13 @@ ExtensionSchemaDefinitions extension_schema_property_definitions(const XmlNode& 
 
 // "{namespace}name" of every top-level property outside the predefined namespaces that no
 // extension schema declares. The containers of the extension schemas are not such properties.
-// A property of a predefined namespace that the predefined table lacks but a schema declares is
-// judged here as well, by its declared type.
 std::set<std::string> inspect_undefined_extension_xmp_properties(const XmlNode& rdf_root, std::string_view text,
                                                                  const ExtensionSchemaDefinitions& definitions,
                                                                  bool declares_part_2_or_3);
 
 // For the same properties: "{namespace}name (declared type)" when the value lacks the declared
-// shape, "{namespace}name (undefined)" when nothing declares it.
+// shape, "{namespace}name (undefined)" when nothing declares it. A property of a predefined
+// namespace that the predefined table lacks but a schema declares is judged here too.
 std::set<std::string> inspect_extension_xmp_value_types(const XmlNode& rdf_root, std::string_view text,
                                                         const ExtensionSchemaDefinitions& definitions,
                                                         bool declares_part_2_or_3);
