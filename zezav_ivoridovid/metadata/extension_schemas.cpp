@@ -244,29 +244,33 @@ bool is_extension_schema_namespace(std::string_view namespace_uri) {
            namespace_uri == xmp_namespace::pdfa_field;
 }
 
-// The top-level properties that only an extension schema can define, with their namespaces.
+// The top-level properties that only an extension schema can define, with their namespaces:
+// those of other namespaces, and those of a predefined namespace that the predefined table lacks
+// but a schema declares (a predefined property keeps its predefined type).
 std::vector<std::pair<XmpProperty, std::string_view>> extension_candidates(const XmlNode& rdf_root, std::string_view text,
+                                                                           const ExtensionSchemaDefinitions& definitions,
                                                                            bool declares_part_2_or_3) {
     std::vector<std::pair<XmpProperty, std::string_view>> candidates;
     for (const XmpProperty& property : xmp_properties(rdf_root, text)) {
         const std::optional<std::string_view> namespace_uri = property.namespace_uri();
-        if (!namespace_uri || is_extension_schema_namespace(*namespace_uri) ||
-            predefined_xmp2004_namespace(*namespace_uri, declares_part_2_or_3))
+        if (!namespace_uri || is_extension_schema_namespace(*namespace_uri)) continue;
+        if (predefined_xmp2004_namespace(*namespace_uri, declares_part_2_or_3) &&
+            (predefined_xmp2004_type(*namespace_uri, property.local_name(), declares_part_2_or_3) ||
+             !definitions.declared_type(*namespace_uri, property.local_name())))
             continue;
         candidates.emplace_back(property, *namespace_uri);
     }
     return candidates;
 }
 
-const std::string* declared_type(const ExtensionSchemaDefinitions& definitions, std::string_view namespace_uri,
-                                 std::string_view name) {
-    const auto schema = definitions.properties.find(namespace_uri);
-    if (schema == definitions.properties.end()) return nullptr;
+}  // namespace
+
+const std::string* ExtensionSchemaDefinitions::declared_type(std::string_view namespace_uri, std::string_view name) const {
+    const auto schema = properties.find(namespace_uri);
+    if (schema == properties.end()) return nullptr;
     const auto declared = schema->second.find(name);
     return declared == schema->second.end() ? nullptr : &declared->second;
 }
-
-}  // namespace
 
 std::set<std::uint8_t> inspect_extension_schemas(const XmlNode& rdf_root, std::string_view text, bool declares_part_2_or_3) {
     Issues issues;
@@ -301,8 +305,8 @@ std::set<std::string> inspect_undefined_extension_xmp_properties(const XmlNode& 
                                                                  const ExtensionSchemaDefinitions& definitions,
                                                                  bool declares_part_2_or_3) {
     std::set<std::string> undefined;
-    for (const auto& [property, namespace_uri] : extension_candidates(rdf_root, text, declares_part_2_or_3)) {
-        if (!declared_type(definitions, namespace_uri, property.local_name()))
+    for (const auto& [property, namespace_uri] : extension_candidates(rdf_root, text, definitions, declares_part_2_or_3)) {
+        if (!definitions.declared_type(namespace_uri, property.local_name()))
             undefined.insert(braced_xmp_name(namespace_uri, property.local_name()));
     }
     return undefined;
@@ -312,9 +316,9 @@ std::set<std::string> inspect_extension_xmp_value_types(const XmlNode& rdf_root,
                                                         const ExtensionSchemaDefinitions& definitions,
                                                         bool declares_part_2_or_3) {
     std::set<std::string> mismatches;
-    for (const auto& [property, namespace_uri] : extension_candidates(rdf_root, text, declares_part_2_or_3)) {
+    for (const auto& [property, namespace_uri] : extension_candidates(rdf_root, text, definitions, declares_part_2_or_3)) {
         const std::string name = braced_xmp_name(namespace_uri, property.local_name());
-        const std::string* type = declared_type(definitions, namespace_uri, property.local_name());
+        const std::string* type = definitions.declared_type(namespace_uri, property.local_name());
         if (!type) {
             mismatches.insert(name + " (undefined)");
             continue;

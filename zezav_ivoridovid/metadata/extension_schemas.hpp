@@ -19,6 +19,9 @@ struct ExtensionSchemaDefinitions {
     // Schema namespace URI to the value types declared under it; a later type replaces one
     // of the same key.
     std::map<std::string, ExtensionTypeDefinitions, std::less<>> types;
+
+    // The declared value-type text of the property, or null when no schema declares it.
+    const std::string* declared_type(std::string_view namespace_uri, std::string_view name) const;
 };
 
 // Codes 1 to 19 of the problems in the extension-schema containers and their definitions.
@@ -35,7 +38,8 @@ std::set<std::string> inspect_undefined_extension_xmp_properties(const XmlNode& 
                                                                  bool declares_part_2_or_3);
 
 // For the same properties: "{namespace}name (declared type)" when the value lacks the declared
-// shape, "{namespace}name (undefined)" when nothing declares it.
+// shape, "{namespace}name (undefined)" when nothing declares it. A property of a predefined
+// namespace that the predefined table lacks but a schema declares is judged here too.
 std::set<std::string> inspect_extension_xmp_value_types(const XmlNode& rdf_root, std::string_view text,
                                                         const ExtensionSchemaDefinitions& definitions,
                                                         bool declares_part_2_or_3);

@@ -52,18 +52,22 @@ std::optional<std::string_view> predefined_xmp2004_type(std::string_view namespa
 }
 
 std::set<std::string> inspect_predefined_xmp_properties(const XmlNode& rdf_root, std::string_view text,
+                                                        const ExtensionSchemaDefinitions& declared,
                                                         bool declares_part_2_or_3) {
     std::set<std::string> undefined;
     for (const XmpProperty& property : xmp_properties(rdf_root, text)) {
         const std::optional<std::string_view> namespace_uri = property.namespace_uri();
         if (!namespace_uri || !predefined_xmp2004_namespace(*namespace_uri, declares_part_2_or_3)) continue;
-        if (!predefined_xmp2004_type(*namespace_uri, property.local_name(), declares_part_2_or_3))
-            undefined.insert(braced_xmp_name(*namespace_uri, property.local_name()));
+        const std::string_view name = property.local_name();
+        if (!predefined_xmp2004_type(*namespace_uri, name, declares_part_2_or_3) &&
+            !declared.declared_type(*namespace_uri, name))
+            undefined.insert(braced_xmp_name(*namespace_uri, name));
     }
     return undefined;
 }
 
 std::set<std::string> inspect_predefined_xmp_value_types(const XmlNode& rdf_root, std::string_view text,
+                                                         const ExtensionSchemaDefinitions& declared,
                                                          bool declares_part_2_or_3) {
     std::set<std::string> mismatches;
     for (const XmpProperty& property : xmp_properties(rdf_root, text)) {
@@ -73,7 +77,8 @@ std::set<std::string> inspect_predefined_xmp_value_types(const XmlNode& rdf_root
         if (const auto type = predefined_xmp2004_type(*namespace_uri, name, declares_part_2_or_3)) {
             if (!value_type_matches(property, *type, nullptr))
                 mismatches.insert(braced_xmp_name(*namespace_uri, name) + " (" + std::string(*type) + ")");
-        } else if (predefined_xmp2004_namespace(*namespace_uri, declares_part_2_or_3)) {
+        } else if (predefined_xmp2004_namespace(*namespace_uri, declares_part_2_or_3) &&
+                   !declared.declared_type(*namespace_uri, name)) {
             mismatches.insert(braced_xmp_name(*namespace_uri, name) + " (undefined)");
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "zezav_ivoridovid/metadata/extension_schemas.hpp"
 #include "zezav_ivoridovid/metadata/xml_tree.hpp"
 
 namespace zezav_ivoridovid {
@@ -20,13 +21,17 @@ bool predefined_xmp2004_namespace(std::string_view namespace_uri, bool declares_
 std::optional<std::string_view> predefined_xmp2004_type(std::string_view namespace_uri, std::string_view name,
                                                         bool declares_part_2_or_3);
 
-// "{namespace}name" of every top-level property in a predefined namespace that the table lacks.
+// "{namespace}name" of every top-level property in a predefined namespace that the table lacks
+// and no extension schema declares (a declared one is judged by the extension-schema findings).
 std::set<std::string> inspect_predefined_xmp_properties(const XmlNode& rdf_root, std::string_view text,
+                                                        const ExtensionSchemaDefinitions& declared,
                                                         bool declares_part_2_or_3);
 
 // "{namespace}name (type)" of every predefined property whose value lacks its type's shape, and
-// "{namespace}name (undefined)" of every property the table lacks in a predefined namespace.
+// "{namespace}name (undefined)" of every property in a predefined namespace that the table lacks
+// and no extension schema declares.
 std::set<std::string> inspect_predefined_xmp_value_types(const XmlNode& rdf_root, std::string_view text,
+                                                         const ExtensionSchemaDefinitions& declared,
                                                          bool declares_part_2_or_3);
 
 }  // namespace zezav_ivoridovid

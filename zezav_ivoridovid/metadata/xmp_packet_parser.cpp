@@ -37,9 +37,11 @@ Result<XmlDocument, std::string> parse_with_repair(std::string& text) {
 void record_schema_findings(const XmlNode& rdf_root, std::string_view text, bool declares_part_2_or_3,
                             XmpMetadata& metadata) {
     metadata.extension_schema_issues = inspect_extension_schemas(rdf_root, text, declares_part_2_or_3);
-    metadata.undefined_predefined_properties = inspect_predefined_xmp_properties(rdf_root, text, declares_part_2_or_3);
-    metadata.predefined_value_type_mismatches = inspect_predefined_xmp_value_types(rdf_root, text, declares_part_2_or_3);
     const ExtensionSchemaDefinitions definitions = extension_schema_property_definitions(rdf_root, text);
+    metadata.undefined_predefined_properties =
+        inspect_predefined_xmp_properties(rdf_root, text, definitions, declares_part_2_or_3);
+    metadata.predefined_value_type_mismatches =
+        inspect_predefined_xmp_value_types(rdf_root, text, definitions, declares_part_2_or_3);
     metadata.undefined_extension_properties =
         inspect_undefined_extension_xmp_properties(rdf_root, text, definitions, declares_part_2_or_3);
     metadata.extension_value_type_mismatches =

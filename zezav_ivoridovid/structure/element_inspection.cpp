@@ -69,16 +69,22 @@ ElementInspection::ElementInspection(const pdf_reader::Document& document, const
       findings_(summary.element_findings),
       grid_budget_(limits.max_object_count * grid_slots_per_object) {}
 
+void inspect_language_tags(const pdf_reader::Dictionary& dictionary, const pdf_reader::Document& document,
+                           const SafetyLimits& limits, std::string_view where, std::optional<PdfObjectId> id,
+                           StructureElementFindings& findings) {
+    const std::pair<LanguageTagGrammar, std::vector<RuleFailure>*> grammars[] = {
+        {is_language_tag, &findings.language_tag_rfc1766},
+        {is_language_tag_pdfa23, &findings.language_tag_pdfa23},
+        {is_language_tag_pdfua1, &findings.language_tag_pdfua1},
+    };
+    for (const auto& [grammar, list] : grammars) {
+        if (auto finding = inspect_dictionary_with(dictionary, document, limits, where, id, grammar))
+            list->push_back(std::move(*finding));
+    }
+}
+
 std::optional<PdfError> ElementInspection::inspect(const ElementVisit& visit) {
-    const auto& tag_where = "structure element";
-    if (auto finding = inspect_dictionary_with(visit.element, document_, limits_, tag_where, visit.id, is_language_tag))
-        findings_.language_tag_rfc1766.push_back(std::move(*finding));
-    if (auto finding =
-            inspect_dictionary_with(visit.element, document_, limits_, tag_where, visit.id, is_language_tag_pdfa23))
-        findings_.language_tag_pdfa23.push_back(std::move(*finding));
-    if (auto finding =
-            inspect_dictionary_with(visit.element, document_, limits_, tag_where, visit.id, is_language_tag_pdfua1))
-        findings_.language_tag_pdfua1.push_back(std::move(*finding));
+    inspect_language_tags(visit.element, document_, limits_, "structure element", visit.id, findings_);
 
     if (visit.written_type == "TOCI" && visit.parent_type != "TOC") add(findings_.toci_parent, messages::toci_parent, visit.id);
 

@@ -26,6 +26,12 @@ struct ElementVisit {
     bool inherited_language = false;              // an element above it has /Lang
 };
 
+// The /Lang of the dictionary under each language-tag grammar, a finding into the list of that
+// grammar: for structure elements and for the document catalog, whose /Lang is the default.
+void inspect_language_tags(const pdf_reader::Dictionary& dictionary, const pdf_reader::Document& document,
+                           const SafetyLimits& limits, std::string_view where, std::optional<PdfObjectId> id,
+                           StructureElementFindings& findings);
+
 // The rules on lists, tables of contents, tables, headings, notes, figures, formulas, forms,
 // names and languages, applied to each element in walk order. Headings and Note identifiers
 // are judged across the whole walk, so one instance serves one walk.

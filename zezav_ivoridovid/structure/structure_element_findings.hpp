@@ -9,6 +9,7 @@ namespace zezav_ivoridovid {
 // One list per element rule on lists, tables of contents, headings, notes, figures, formulas,
 // forms, names and languages, in walk order (element_inspection.hpp).
 struct StructureElementFindings {
+    // Per language-tag grammar: the document catalog's /Lang first, then the elements'.
     std::vector<RuleFailure> language_tag_rfc1766;
     std::vector<RuleFailure> language_tag_pdfa23;
     std::vector<RuleFailure> language_tag_pdfua1;

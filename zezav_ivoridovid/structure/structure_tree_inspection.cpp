@@ -7,6 +7,7 @@
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/structure/element_inspection.hpp"
 #include "zezav_ivoridovid/structure/role_map.hpp"
 #include "zezav_ivoridovid/structure/structure_walk.hpp"
 
@@ -54,6 +55,8 @@ public:
         if (auto error = mark_info()) return error;
         if (auto error = viewer_preferences()) return error;
         summary_.catalog_has_lang = contains_key(catalog_, "Lang");
+        inspect_language_tags(catalog_, document_, limits_, "document catalog", summary_.catalog_id,
+                              summary_.element_findings);
         return structure_tree();
     }
 

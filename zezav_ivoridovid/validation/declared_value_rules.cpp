@@ -14,6 +14,17 @@ std::string declared_values_message(std::string_view label, const std::vector<st
            std::string(expected);
 }
 
+// A level includes the ones below it: a level-A file meets level U and level B, a level-U file
+// level B. PDF/A-1 has no level U.
+bool declared_level_meets(char declared, ValidationProfile profile) {
+    switch (conformance_letter(profile).value_or('?')) {
+        case 'A': return declared == 'A';
+        case 'U': return declared == 'A' || declared == 'U';
+        case 'B': return declared == 'A' || declared == 'B' || (declared == 'U' && !is_pdfa1(profile));
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile profile) {
@@ -25,9 +36,7 @@ bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile pro
 bool declares_single_matching_conformance(const XmpMetadata& xmp, ValidationProfile profile) {
     if (xmp.pdfaid_conformances.size() != 1) return false;
     const std::string& value = xmp.pdfaid_conformances.front();
-    if (value.size() != 1) return false;
-    if (profile == ValidationProfile::PdfA1b && value == "A") return true;
-    return conformance_letter(profile) == value.front();
+    return value.size() == 1 && declared_level_meets(value.front(), profile);
 }
 
 void require_single_declared_value(const RuleInputs& in, Failures& failures) {

@@ -26,7 +26,8 @@ inline constexpr RuleArea area{__FILE__, table};
 // Exactly one pdfaid:part value, an XMP integer equal to the PDF/A profile's part number.
 bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile profile);
 
-// Exactly one pdfaid:conformance value, the profile's letter (PDF/A-1b also accepts "A").
+// Exactly one pdfaid:conformance value, the profile's letter or a level that includes it: "A"
+// also meets level U and B, "U" also meets level B.
 bool declares_single_matching_conformance(const XmpMetadata& xmp, ValidationProfile profile);
 
 // The PDF/A part and conformance rules; each failure names the catalog's Metadata stream.

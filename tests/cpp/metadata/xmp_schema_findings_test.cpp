@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "tests/cpp/metadata/xmp_test_packets.hpp"
+#include "tests/cpp/support/pdfa_file.hpp"
 #include "zezav_ivoridovid/metadata/xmp_packet_parser.hpp"
 
 namespace zezav_ivoridovid {
@@ -111,6 +113,57 @@ TEST(ExtensionSchemas, ListsUndeclaredAndMisshapenProperties) {
         findings(extension(property("a", "Integer"), "", schema_identity) + "<p:a>x</p:a><p:c>y</p:c>");
     EXPECT_THAT(metadata.undefined_extension_properties, ElementsAre("{urn:test:p}c"));
     EXPECT_THAT(metadata.extension_value_type_mismatches, ElementsAre("{urn:test:p}a (Integer)", "{urn:test:p}c (undefined)"));
+}
+
+const std::string id_schema =
+    "<pdfaSchema:schema>PDF/A ID</pdfaSchema:schema><pdfaSchema:namespaceURI>http://www.aiim.org/pdfa/ns/id/"
+    "</pdfaSchema:namespaceURI><pdfaSchema:prefix>pdfaid</pdfaSchema:prefix>";
+
+TEST(ExtensionSchemas, DeclareWhatThePredefinedTableLacksInItsNamespaces) {
+    const std::string schemas = extension(property("year", "Integer") + property("part", "Text"), "", id_schema);
+    const std::string id = "{http://www.aiim.org/pdfa/ns/id/}";
+    using Texts = std::set<std::string>;
+    const struct {
+        const char* label;
+        std::string properties;
+        Texts undefined, predefined_shapes, extension_shapes;
+    } cases[] = {
+        {"declared year", "<pdfaid:year>2024</pdfaid:year>", {}, {}, {}},
+        {"declared year of the wrong shape", "<pdfaid:year>soon</pdfaid:year>", {}, {}, {id + "year (Integer)"}},
+        {"a predefined property keeps its type", "<pdfaid:part>two</pdfaid:part>", {}, {id + "part (integer)"}, {}},
+        {"undeclared month", "<pdfaid:month>5</pdfaid:month>", {id + "month"}, {id + "month (undefined)"}, {}},
+    };
+    for (const auto& c : cases) {
+        const XmpMetadata metadata = findings(schemas + c.properties);
+        EXPECT_THAT(metadata.extension_schema_issues, IsEmpty()) << c.label;
+        EXPECT_THAT(metadata.undefined_extension_properties, IsEmpty()) << c.label;
+        EXPECT_EQ(metadata.undefined_predefined_properties, c.undefined) << c.label;
+        EXPECT_EQ(metadata.predefined_value_type_mismatches, c.predefined_shapes) << c.label;
+        EXPECT_EQ(metadata.extension_value_type_mismatches, c.extension_shapes) << c.label;
+    }
+}
+
+TEST(ExtensionSchemas, APredefinedNamespacePropertyTheyDeclareIsDefinedOnBothEntryPaths) {
+    using P = ValidationProfile;
+    const std::string declared = extension(property("year", "Integer"), "", id_schema);
+    const struct {
+        const char* label;
+        const char* part;
+        std::string body;
+        P profile;
+        const char* rule_id;
+        bool reported;
+    } cases[] = {
+        {"declared, 2b", "2", declared + "<pdfaid:year>2024</pdfaid:year>", P::PdfA2b, "PDFA2B-XMP-PROPERTY-DEFINITION-001", false},
+        {"undeclared, 2b", "2", "<pdfaid:year>2024</pdfaid:year>", P::PdfA2b, "PDFA2B-XMP-PROPERTY-DEFINITION-001", true},
+        {"declared, 1b", "1", declared + "<pdfaid:year>2024</pdfaid:year>", P::PdfA1b, "PDFA1B-XMP-PREDEFINED-PROPERTY-001", false},
+        {"undeclared, 1b", "1", "<pdfaid:year>2024</pdfaid:year>", P::PdfA1b, "PDFA1B-XMP-PREDEFINED-PROPERTY-001", true},
+        {"declared, misshapen, 2b", "2", declared + "<pdfaid:year>soon</pdfaid:year>", P::PdfA2b,
+         "PDFA2B-XMP-EXTENSION-PROPERTY-VALUE-SHAPE-001", true},
+    };
+    for (const auto& c : cases)
+        testing::expect_rule_decides_compliance(c.label, testing::pdfa_file(c.part, "B", c.body), c.profile, c.rule_id,
+                                                c.reported);
 }
 
 TEST(ExtensionSchemas, RecordsEveryIssueCode) {
