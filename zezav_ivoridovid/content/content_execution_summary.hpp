@@ -111,11 +111,14 @@ struct ContentExecutionSummary {
     std::vector<RuleFailure> graphics_state_nesting;
 
     // Operand limits: "{location}/{operator} contains integer value {v} outside the PDF/A range",
-    // "... contains real value {v} outside the PDF/A-1 range", "... contains a string of {n} bytes"
-    // and, from the raw text, "{location} contains a literal string longer than 65535 bytes"
-    // (pdfa1) / "... longer than 32767 bytes" (pdfa2).
+    // "... contains real value {v} outside the PDF/A-1 range" (and "... the PDF/A-2/3 range"),
+    // "... contains real value {v} closer to zero than the PDF/A-2/3 minimum", "... contains a
+    // string of {n} bytes" and, from the raw text, "{location} contains a literal string longer
+    // than 65535 bytes" (pdfa1) / "... longer than 32767 bytes" (pdfa2).
     std::vector<RuleFailure> integer_range;
     std::vector<RuleFailure> real_range;
+    std::vector<RuleFailure> real_range_pdfa2;
+    std::vector<RuleFailure> real_minimum;
     std::vector<RuleFailure> string_length_pdfa1;
     std::vector<RuleFailure> string_length_pdfa2;
     // Marked-content property-list /Lang values refused by each language-tag grammar.
