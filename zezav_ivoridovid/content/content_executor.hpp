@@ -191,9 +191,11 @@ private:
     Result<std::optional<Type3Font>, PdfError> type3_font(const content_support::SelectedFont& font);
 
     // Recorders (content_recorders.cpp).
-    // `record_inherited` false: an implicit lookup (a Default colour space), which names nothing.
     Result<std::optional<pdf_reader::Object>, PdfError> resource(Frame& frame, std::string_view category,
-                                                                 const std::string& name, bool record_inherited = true);
+                                                                 const std::string& name);
+    // The Default colour space `name` (DefaultGray, DefaultRGB, DefaultCMYK) that stands in for a
+    // device space selected in the frame. Content names no such resource: it is never inherited.
+    Result<std::optional<pdf_reader::Object>, PdfError> default_space(const Frame& frame, const std::string& name);
     // A device space is recorded as the Default space the resources define for it, unless
     // `remap_device` is false.
     Result<std::pair<bool, bool>, PdfError> record_color_space(const pdf_reader::Object& space, std::string label,

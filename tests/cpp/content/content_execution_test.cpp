@@ -188,6 +188,50 @@ TEST(ContentExecution, DefaultSpaceOfThePageIsNoInheritedResource) {
     EXPECT_EQ(digest.find("inherited:"), std::string::npos) << digest;
 }
 
+// Default colour spaces are those of the executing stream's resources; only a stream without
+// resources paints with its caller's.
+struct DefaultsRow {
+    const char* name;
+    Context context;
+    std::string dictionary;  // of the form (6) or pattern (16) holding the content
+    bool device;             // the device space stays, else the page's DefaultCMYK stands in
+};
+
+void PrintTo(const DefaultsRow& row, std::ostream* out) { *out << row.name; }
+
+class DefaultSpaces : public ::testing::TestWithParam<DefaultsRow> {};
+
+TEST_P(DefaultSpaces, ComeFromTheExecutingStream) {
+    const DefaultsRow& row = GetParam();
+    const std::string content = "0 0 0 1 k 0 0 1 1 re f BI /CS /CMYK /W 1 /H 1 /BPC 8 ID x EI";
+    ContentDocument document(row.context, content);
+    document.object(4, "<< /XObject << /Fm0 6 0 R >> /Pattern << /P0 16 0 R >>"
+                       " /ColorSpace << /DefaultCMYK [/ICCBased 14 0 R] >> >>")
+        .stream(row.context == Context::Form ? 6 : 16, row.dictionary, content);
+    const std::string digest = document.digest();
+    const std::vector<std::string> device = {"/DeviceCMYK = /DeviceCMYK\n", "/inline image = /CMYK\n"};
+    const std::vector<std::string> standing_in = {"/DefaultCMYK = array\n", "/inline image = array\n"};
+    for (const std::string& fragment : row.device ? device : standing_in) {
+        EXPECT_NE(digest.find(fragment), std::string::npos) << fragment << "\n" << digest;
+    }
+    for (const std::string& fragment : row.device ? standing_in : device) {
+        EXPECT_EQ(digest.find(fragment), std::string::npos) << fragment << "\n" << digest;
+    }
+}
+
+const std::string form_entries = "/Type /XObject /Subtype /Form /BBox [0 0 1 1]";
+const std::string pattern_entries = "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, DefaultSpaces,
+    ::testing::Values(
+        DefaultsRow{"formWithOwnResources", Context::Form, form_entries + " /Resources << >>", true},
+        DefaultsRow{"formWithOwnDefaults", Context::Form, form_entries + " /Resources 4 0 R", false},
+        DefaultsRow{"formWithoutResources", Context::Form, form_entries, false},
+        DefaultsRow{"patternWithOwnResources", Context::Pattern, pattern_entries + " /Resources << /Font << >> >>", true},
+        DefaultsRow{"patternWithoutResources", Context::Pattern, pattern_entries, false}),
+    [](const ::testing::TestParamInfo<DefaultsRow>& info) { return info.param.name; });
+
 TEST(ContentExecution, StructureLanguageMarksGiveTextALanguage) {
     ContentDocument document(Context::Page, "/P << /MCID 3 >> BDC BT /F1 1 Tf (x) Tj ET EMC "
                                             "/Span << /MCID 3 /ActualText (y) >> BDC EMC");
