@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -93,6 +94,13 @@ struct FormXObjectUse {
     std::uint64_t use_count = 0;  // every time it was reached, re-entries stopped as cycles included
     bool has_mcid = false;        // marked content with an /MCID ran while it was being executed
 };
+
+// Adds `uses` to a use count, which stays at its maximum once there: the uses of forms nested in
+// forms drawn repeatedly multiply.
+inline void add_uses(std::uint64_t& count, std::uint64_t uses) {
+    count = uses > std::numeric_limits<std::uint64_t>::max() - count ? std::numeric_limits<std::uint64_t>::max()
+                                                                     : count + uses;
+}
 
 // What executing every page, form, pattern, glyph procedure and annotation appearance recorded.
 // Finding lists hold RuleFailures in encounter order, each with the object id of the content

@@ -90,7 +90,7 @@ void append_later_pages(ContentExecutionSummary& earlier, ContentExecutionSummar
     append_xobjects(earlier.xobjects, later.xobjects);
     for (const auto& [id, use] : later.form_xobjects) {
         FormXObjectUse& total = earlier.form_xobjects[id];
-        total.use_count += use.use_count;
+        add_uses(total.use_count, use.use_count);
         total.has_mcid |= use.has_mcid;
     }
     append_labels(earlier.nonstandard_rendering_intents, later.nonstandard_rendering_intents);

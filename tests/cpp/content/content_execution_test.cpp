@@ -389,3 +389,67 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zezav_ivoridovid::testing
+
+namespace zezav_ivoridovid::testing {
+namespace {
+
+// A form, pattern or glyph procedure run again in the same context is not executed again, but
+// adds what the run would: the uses of the forms it draws. Form 7 holds tagged content; the
+// form (6), pattern (16) and glyph procedure (19) draw it.
+struct Repeat {
+    const char* name;
+    std::vector<std::string> pages;  // the content of each page
+    std::map<std::uint32_t, std::string> forms;  // further form streams by number, drawn as /X{number}
+    std::string expected;            // a fragment of the digest
+    std::string names = "";          // further /XObject entries
+};
+
+void PrintTo(const Repeat& row, std::ostream* out) { *out << row.name; }
+
+class Repeats : public ::testing::TestWithParam<Repeat> {};
+
+TEST_P(Repeats, AddTheUsesOfTheFormsTheyDraw) {
+    const Repeat& row = GetParam();
+    const auto digest = [&](ContentWorkers workers) {
+        ContentDocument document(Context::Page, row.pages.front());
+        std::string xobjects = "/Fm0 6 0 R /X7 7 0 R " + row.names;
+        for (const auto& [number, content] : row.forms) {
+            xobjects += " /X" + std::to_string(number) + " " + std::to_string(number) + " 0 R";
+        }
+        document.more_pages({row.pages.begin() + 1, row.pages.end()})
+            .object(4, "<< /Font << /T3 11 0 R >> /XObject << " + xobjects + " >> /Pattern << /P0 16 0 R >> >>")
+            .stream(6, "/Subtype /Form /Resources 4 0 R", "/X7 Do")
+            .stream(7, "/Subtype /Form", "/P << /MCID 0 >> BDC EMC")
+            .stream(16, "/PatternType 1 /Resources 4 0 R", "/X7 Do")
+            .stream(19, "", "1 0 d0 /X7 Do");
+        for (const auto& [number, content] : row.forms) document.stream(number, "/Subtype /Form /Resources 4 0 R", content);
+        return document.workers(workers).digest();
+    };
+    const std::string sequential = digest({});
+    EXPECT_NE(sequential.find(row.expected), std::string::npos) << sequential;
+    EXPECT_EQ(digest({3, 1}), sequential);
+}
+
+// "/N0 {suffix}/N1 {suffix}..." for `count` names.
+std::string numbered_names(std::size_t count, const std::string& suffix) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "/N" + std::to_string(i) + " " + suffix;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, Repeats,
+    ::testing::Values(
+        Repeat{"formDrawnTwice", {"/Fm0 Do /Fm0 Do"}, {}, "form: 6 uses 2 mcid\nform: 7 uses 2 mcid\n"},
+        Repeat{"patternPaintedTwice", {"/Pattern cs /P0 scn 0 0 1 1 re f /P0 scn 0 0 1 1 re f"}, {}, "form: 7 uses 2 mcid\n"},
+        Repeat{"glyphShownTwice", {"BT /T3 1 Tf (a) Tj (a) Tj ET"}, {}, "form: 7 uses 2 mcid\n"},
+        Repeat{"nestedRepeats", {"/X8 Do /X8 Do"}, {{8, "/Fm0 Do /Fm0 Do"}},
+               "form: 6 uses 4 mcid\nform: 7 uses 4 mcid\nform: 8 uses 2 mcid\n"},
+        // Beyond 64 locations in one context, further ones are repeats too.
+        Repeat{"manyNames", {numbered_names(70, "Do ")}, {}, "form: 6 uses 70 mcid\nform: 7 uses 70 mcid\n",
+               numbered_names(70, "6 0 R ")},
+        Repeat{"acrossPages", {"/Fm0 Do /Fm0 Do", "/Fm0 Do /Fm0 Do", "/Fm0 Do"}, {}, "form: 7 uses 5 mcid\n"}),
+    [](const ::testing::TestParamInfo<Repeat>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zezav_ivoridovid::testing
