@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -94,6 +95,13 @@ struct FormXObjectUse {
     bool has_mcid = false;        // marked content with an /MCID ran while it was being executed
 };
 
+// Adds `uses` to a use count, which stays at its maximum once there: the uses of forms nested in
+// forms drawn repeatedly multiply.
+inline void add_uses(std::uint64_t& count, std::uint64_t uses) {
+    count = uses > std::numeric_limits<std::uint64_t>::max() - count ? std::numeric_limits<std::uint64_t>::max()
+                                                                     : count + uses;
+}
+
 // What executing every page, form, pattern, glyph procedure and annotation appearance recorded.
 // Finding lists hold RuleFailures in encounter order, each with the object id of the content
 // stream when it was reached through a reference. A list keeps its first 256 entries and after
@@ -111,11 +119,14 @@ struct ContentExecutionSummary {
     std::vector<RuleFailure> graphics_state_nesting;
 
     // Operand limits: "{location}/{operator} contains integer value {v} outside the PDF/A range",
-    // "... contains real value {v} outside the PDF/A-1 range", "... contains a string of {n} bytes"
-    // and, from the raw text, "{location} contains a literal string longer than 65535 bytes"
-    // (pdfa1) / "... longer than 32767 bytes" (pdfa2).
+    // "... contains real value {v} outside the PDF/A-1 range" (and "... the PDF/A-2/3 range"),
+    // "... contains real value {v} closer to zero than the PDF/A-2/3 minimum", "... contains a
+    // string of {n} bytes" and, from the raw text, "{location} contains a literal string longer
+    // than 65535 bytes" (pdfa1) / "... longer than 32767 bytes" (pdfa2).
     std::vector<RuleFailure> integer_range;
     std::vector<RuleFailure> real_range;
+    std::vector<RuleFailure> real_range_pdfa2;
+    std::vector<RuleFailure> real_minimum;
     std::vector<RuleFailure> string_length_pdfa1;
     std::vector<RuleFailure> string_length_pdfa2;
     // Marked-content property-list /Lang values refused by each language-tag grammar.

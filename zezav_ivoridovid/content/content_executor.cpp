@@ -29,6 +29,7 @@ std::optional<PdfError> ContentExecutor::execute_page(const pdf_reader::Dictiona
     page_number_ = number;
     page_id_ = page_id;
     owners_.clear();
+    executions_.clear();  // what runs on another page records its page anew
     const std::string location = "page " + std::to_string(number);
 
     auto inherited = find_inherited(document_, page, "Resources", limits_.max_reference_depth);

@@ -113,11 +113,10 @@ private:
         std::map<std::string, ExtGStateEffect> extgstates = {};
     };
 
-    // What a nested execution depends on besides its location: two executions of one object
-    // with equal contexts record the same things, apart from the location texts.
+    // What a nested execution depends on besides its location and page: two executions of one
+    // object with equal contexts record the same things, apart from the location texts.
     struct ExecutionContext {
         ResourceKey object;
-        std::size_t page = 0;
         std::vector<PdfObjectId> owners;
         const void* primary = nullptr;
         const void* fallback = nullptr;
@@ -129,6 +128,19 @@ private:
         std::uint8_t marked_flags = 0;
         std::optional<std::int64_t> innermost_mcid;
         friend auto operator<=>(const ExecutionContext&, const ExecutionContext&) = default;
+    };
+
+    // What a run adds that a repeat of it must add again: the uses of the forms it draws, nested
+    // ones included. Everything else a repeat records, the first run has recorded already (or
+    // the same under another location text, of which the rules read the first).
+    struct RunEffects {
+        std::map<PdfObjectId, std::uint64_t> form_uses;
+    };
+
+    // The runs of one object in one context on the current page.
+    struct ContextRuns {
+        std::set<std::string> locations;
+        std::optional<RunEffects> effects;  // of the first run, once it has ended
     };
 
     struct Type3Font {
@@ -184,16 +196,18 @@ private:
                                                       const std::string& location, std::size_t depth,
                                                       bool record_group = false);
     Result<pdf_reader::Object, PdfError> own_resources(const pdf_reader::Dictionary& dictionary);
-    // False when an execution of `id` in the caller's present context already ran at `location`,
-    // or at enough other locations that another one would record nothing new.
-    bool first_execution(PdfObjectId id, const pdf_reader::Object& own_resources, const Frame& caller,
-                         const std::string& location);
+    // The runs of `id` in the caller's present context.
+    ContextRuns& context_runs(PdfObjectId id, const pdf_reader::Object& own_resources, const Frame& caller);
+    // Counts `uses` of the form `id`, in the summary and in the run being recorded.
+    void count_form_uses(PdfObjectId id, std::uint64_t uses);
     Result<std::optional<Type3Font>, PdfError> type3_font(const content_support::SelectedFont& font);
 
     // Recorders (content_recorders.cpp).
-    // `record_inherited` false: an implicit lookup (a Default colour space), which names nothing.
     Result<std::optional<pdf_reader::Object>, PdfError> resource(Frame& frame, std::string_view category,
-                                                                 const std::string& name, bool record_inherited = true);
+                                                                 const std::string& name);
+    // The Default colour space `name` (DefaultGray, DefaultRGB, DefaultCMYK) that stands in for a
+    // device space selected in the frame. Content names no such resource: it is never inherited.
+    Result<std::optional<pdf_reader::Object>, PdfError> default_space(const Frame& frame, const std::string& name);
     // A device space is recorded as the Default space the resources define for it, unless
     // `remap_device` is false.
     Result<std::pair<bool, bool>, PdfError> record_color_space(const pdf_reader::Object& space, std::string label,
@@ -220,7 +234,8 @@ private:
     std::set<ResourceKey> extgstate_keys_;
     std::set<std::pair<std::string, std::string>> color_space_labels_;  // identity and label
     std::map<ResourceKey, std::optional<Type3Font>> type3_fonts_;
-    std::map<ExecutionContext, std::set<std::string>> executions_;
+    std::map<ExecutionContext, ContextRuns> executions_;  // of the current page
+    std::vector<RunEffects*> recording_;                  // of the runs being executed, innermost last
     std::set<PdfObjectId> active_;
     std::vector<PdfObjectId> owners_;  // forms being executed, innermost last
     std::size_t page_number_ = 0;

@@ -117,7 +117,8 @@ bool ContentOperationReader::next(std::string& operator_name, OperandBuffer& ope
                 place_scalar(Object::integer(token.integer));
                 break;
             case TokenKind::Real:
-                place_scalar(Object::real(token.real));
+                limits.measure_real(token.real, token.raw);
+                place(Object::real(token.real));
                 break;
             case TokenKind::LiteralString:
             case TokenKind::HexString:

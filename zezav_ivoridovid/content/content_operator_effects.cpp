@@ -135,8 +135,7 @@ std::optional<PdfError> ContentExecutor::set_device_colour(Frame& frame, bool st
     (stroke ? graphics.stroke_is_icc_cmyk : graphics.fill_is_icc_cmyk) = false;
     (stroke ? graphics.stroke_colour_set : graphics.fill_colour_set) = true;
     if (!frame.device_spaces.insert(device_name).second) return std::nullopt;
-    // The operator names no resource: finding the Default space on the page is no inheritance.
-    auto defined = resource(frame, "ColorSpace", std::string(default_name), false);
+    auto defined = default_space(frame, std::string(default_name));
     if (!defined) return std::move(defined).error();
     const bool use_default = defined.value().has_value();
     auto recorded = use_default

@@ -56,18 +56,26 @@ Result<std::optional<pdf_reader::Object>, PdfError> resource_once(const pdf_read
 }  // namespace
 
 Result<std::optional<pdf_reader::Object>, PdfError> ContentExecutor::resource(Frame& frame, std::string_view category,
-                                                                              const std::string& name,
-                                                                              bool record_inherited) {
+                                                                              const std::string& name) {
     const ResourcesContext& resources = frame.resources;
     auto found = resource_once(document_, resources.primary, category, name, limits_.max_reference_depth);
     if (!found) return found;
     if (found.value()) {
-        if (resources.record_primary && record_inherited) frame.inherited_names.insert(name);
+        if (resources.record_primary) frame.inherited_names.insert(name);
         return found;
     }
     found = resource_once(document_, resources.fallback, category, name, limits_.max_reference_depth);
-    if (found && found.value() && record_inherited) frame.inherited_names.insert(name);
+    if (found && found.value()) frame.inherited_names.insert(name);
     return found;
+}
+
+Result<std::optional<pdf_reader::Object>, PdfError> ContentExecutor::default_space(const Frame& frame,
+                                                                                   const std::string& name) {
+    // A form, pattern or glyph procedure with resources of its own paints with their Default
+    // spaces only, not with its caller's; without resources it paints with its caller's.
+    const ResourcesContext& resources = frame.resources;
+    const pdf_reader::Object& defining = resources.primary.is_dictionary() ? resources.primary : resources.fallback;
+    return resource_once(document_, defining, "ColorSpace", name, limits_.max_reference_depth);
 }
 
 Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(const pdf_reader::Object& space,
@@ -87,7 +95,7 @@ Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(cons
         if (!device) return std::move(device).error();
         const char* default_name = device.value() ? default_space_for(*device.value()) : nullptr;
         if (default_name == nullptr) return std::optional<pdf_reader::Object>();
-        return resource(frame, "ColorSpace", default_name, false);
+        return default_space(frame, default_name);
     };
     // Wherever a device space is selected, a Default space stands in for it.
     auto standing_in = default_for(value);

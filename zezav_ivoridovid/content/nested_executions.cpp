@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "zezav_ivoridovid/content/content_executor.hpp"
@@ -30,13 +31,12 @@ Result<pdf_reader::Object, PdfError> ContentExecutor::own_resources(const pdf_re
     return pdf_reader::Object();
 }
 
-bool ContentExecutor::first_execution(PdfObjectId id, const pdf_reader::Object& own_resources, const Frame& caller,
-                                      const std::string& location) {
+ContentExecutor::ContextRuns& ContentExecutor::context_runs(PdfObjectId id, const pdf_reader::Object& own_resources,
+                                                             const Frame& caller) {
     const GraphicsState& graphics = caller.execution.graphics;
     const MarkedContentStack& marked = caller.execution.marked;
     ExecutionContext context{
         .object = ResourceKey::indirect(id),
-        .page = page_number_,
         .owners = owners_,
         .primary = own_resources.as_dictionary(),
         .fallback = caller.resources.primary.as_dictionary(),
@@ -53,10 +53,12 @@ bool ContentExecutor::first_execution(PdfObjectId id, const pdf_reader::Object& 
                                                   marked.any_structure_language() << 4),
         .innermost_mcid = marked.innermost_mcid(),
     };
-    std::set<std::string>& locations = executions_[std::move(context)];
-    if (locations.size() >= executions_per_context || locations.contains(location)) return false;
-    locations.insert(location);
-    return true;
+    return executions_[std::move(context)];
+}
+
+void ContentExecutor::count_form_uses(PdfObjectId id, std::uint64_t uses) {
+    add_uses(summary_.form_xobjects[id].use_count, uses);
+    if (!recording_.empty()) add_uses(recording_.back()->form_uses[id], uses);
 }
 
 std::optional<PdfError> ContentExecutor::execute_standalone_stream(const pdf_reader::Stream& stream,
@@ -65,7 +67,17 @@ std::optional<PdfError> ContentExecutor::execute_standalone_stream(const pdf_rea
                                                                    Frame& caller, const std::string& location,
                                                                    std::size_t depth, bool record_group) {
     if (auto error = depth_error(depth)) return error;
-    if (id && (active_.contains(*id) || !first_execution(*id, own_resources, caller, location))) return std::nullopt;
+    if (id && active_.contains(*id)) return std::nullopt;
+    ContextRuns* runs = id ? &context_runs(*id, own_resources, caller) : nullptr;
+    if (runs && (runs->locations.size() >= executions_per_context || runs->locations.contains(location))) {
+        // A repeat is not run again; it adds what a run adds anew.
+        if (runs->effects) {
+            for (const auto& [form, uses] : runs->effects->form_uses) count_form_uses(form, uses);
+        }
+        return std::nullopt;
+    }
+    if (runs) runs->locations.insert(location);
+
     const ResourcesContext context{own_resources, caller.resources.primary, false, caller.resources.check_tagging};
     MarkedContentStack& marked = caller.execution.marked;
     StreamExecution execution(marked, caller.execution.graphics);
@@ -74,9 +86,16 @@ std::optional<PdfError> ContentExecutor::execute_standalone_stream(const pdf_rea
         if (auto error = record_group_color_space(stream.dictionary(), group_frame, location)) return error;
     }
     if (id) active_.insert(*id);
+    RunEffects effects;
+    recording_.push_back(&effects);
     auto error = execute_stream(stream, id, context, execution, location, depth);
+    recording_.pop_back();
     marked.truncate(execution.marked_floor);
     if (id) active_.erase(*id);
+    if (!recording_.empty()) {
+        for (const auto& [form, uses] : effects.form_uses) add_uses(recording_.back()->form_uses[form], uses);
+    }
+    if (runs && !runs->effects) runs->effects = std::move(effects);
     return error;
 }
 
@@ -116,7 +135,7 @@ std::optional<PdfError> ContentExecutor::execute_xobject(const pdf_reader::Objec
 
 std::optional<PdfError> ContentExecutor::execute_form(const pdf_reader::Object& form, std::optional<PdfObjectId> id,
                                                       Frame& caller, const std::string& location, std::size_t depth) {
-    if (id) ++summary_.form_xobjects[*id].use_count;
+    if (id) count_form_uses(*id, 1);
     const pdf_reader::Stream* stream = form.as_stream();
     if (stream == nullptr || (id && active_.contains(*id))) return std::nullopt;
     const pdf_reader::Dictionary& dictionary = stream->dictionary();

@@ -72,7 +72,8 @@ void append_later_pages(ContentExecutionSummary& earlier, ContentExecutionSummar
     append_extgstates(earlier.extgstates, later.extgstates);
     append_fonts(earlier.fonts, later.fonts);
     for (auto list : {&ContentExecutionSummary::graphics_state_nesting, &ContentExecutionSummary::integer_range,
-                      &ContentExecutionSummary::real_range, &ContentExecutionSummary::string_length_pdfa1,
+                      &ContentExecutionSummary::real_range, &ContentExecutionSummary::real_range_pdfa2,
+                      &ContentExecutionSummary::real_minimum, &ContentExecutionSummary::string_length_pdfa1,
                       &ContentExecutionSummary::string_length_pdfa2, &ContentExecutionSummary::lang_pdfa1,
                       &ContentExecutionSummary::lang_pdfa2, &ContentExecutionSummary::lang_pdfua1,
                       &ContentExecutionSummary::text_without_lang,
@@ -89,7 +90,7 @@ void append_later_pages(ContentExecutionSummary& earlier, ContentExecutionSummar
     append_xobjects(earlier.xobjects, later.xobjects);
     for (const auto& [id, use] : later.form_xobjects) {
         FormXObjectUse& total = earlier.form_xobjects[id];
-        total.use_count += use.use_count;
+        add_uses(total.use_count, use.use_count);
         total.has_mcid |= use.has_mcid;
     }
     append_labels(earlier.nonstandard_rendering_intents, later.nonstandard_rendering_intents);

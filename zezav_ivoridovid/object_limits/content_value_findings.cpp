@@ -9,6 +9,7 @@
 #include "zezav_ivoridovid/content/retained_findings.hpp"
 #include "zezav_ivoridovid/content_support/content_syntax_scan.hpp"
 #include "zezav_ivoridovid/object_limits/value_limits.hpp"
+#include "zezav_ivoridovid/syntax/raw_parser.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -20,6 +21,13 @@ void append_tails(const std::vector<std::string>& tails, std::string_view prefix
         message += tail;
         append_retained(list, RuleFailure{std::move(message), id});
     }
+}
+
+// The shortest text that reads back as the same double, with an exponent where that is shorter.
+std::string shortest_double_text(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ec == std::errc() ? result.ptr : buffer);
 }
 
 }  // namespace
@@ -38,10 +46,6 @@ void ContentOperandLimits::measure(const pdf_reader::Object& scalar) {
             append_retained(integers_,
                             " contains integer value " + std::to_string(*integer) + " outside the PDF/A range");
         }
-    } else if (const auto real = scalar.as_real()) {
-        if (!(std::fabs(*real) <= static_cast<float>(value_limits::max_real_pdfa1))) {
-            append_retained(reals_, " contains real value " + shortest_float_text(*real) + " outside the PDF/A-1 range");
-        }
     } else if (const pdf_reader::PdfString* string = scalar.as_string()) {
         const std::size_t length = string->bytes.size();
         if (length > value_limits::max_string_pdfa2) {
@@ -52,10 +56,30 @@ void ContentOperandLimits::measure(const pdf_reader::Object& scalar) {
     }
 }
 
+void ContentOperandLimits::measure_real(float value, std::string_view written) {
+    const float magnitude = std::fabs(value);
+    if (!(magnitude <= static_cast<float>(value_limits::max_real_pdfa1))) {
+        append_retained(reals_, " contains real value " + shortest_float_text(value) + " outside the PDF/A-1 range");
+    }
+    // The PDF/A-2/3 limits lie at the edges of 32-bit floats, which round across them: a real
+    // near them is judged as written, read as the reals of objects are. Most reals are far inside.
+    if (magnitude >= 1.2e-38F && magnitude <= 3.4e38F) return;
+    if (magnitude == 0 && written.find_first_of("123456789") == std::string_view::npos) return;
+    const double exact = convert_real(written);
+    const std::string text = " contains real value " + shortest_double_text(exact);
+    if (!(std::fabs(exact) <= value_limits::max_real_pdfa2)) {
+        append_retained(reals_pdfa2_, text + " outside the PDF/A-2/3 range");
+    } else if (exact != 0 && std::fabs(exact) < value_limits::min_nonzero_real) {
+        append_retained(reals_below_minimum_, text + " closer to zero than the PDF/A-2/3 minimum");
+    }
+}
+
 void ContentOperandLimits::flush(std::string_view location_and_operator, std::optional<PdfObjectId> stream_id,
                                  ContentExecutionSummary& summary) {
     append_tails(integers_, location_and_operator, stream_id, summary.integer_range);
     append_tails(reals_, location_and_operator, stream_id, summary.real_range);
+    append_tails(reals_pdfa2_, location_and_operator, stream_id, summary.real_range_pdfa2);
+    append_tails(reals_below_minimum_, location_and_operator, stream_id, summary.real_minimum);
     append_tails(strings_pdfa1_, location_and_operator, stream_id, summary.string_length_pdfa1);
     append_tails(strings_pdfa2_, location_and_operator, stream_id, summary.string_length_pdfa2);
     clear();
@@ -64,6 +88,8 @@ void ContentOperandLimits::flush(std::string_view location_and_operator, std::op
 void ContentOperandLimits::clear() {
     integers_.clear();
     reals_.clear();
+    reals_pdfa2_.clear();
+    reals_below_minimum_.clear();
     strings_pdfa1_.clear();
     strings_pdfa2_.clear();
 }

@@ -15,20 +15,28 @@ namespace zezav_ivoridovid {
 // their location, or are dropped with operands that no operator takes.
 class ContentOperandLimits {
 public:
-    // One scalar operand or array element or dictionary value: integers outside 32 bits, reals
-    // beyond 32,767 (and infinities and non-numbers), strings beyond 32,767 and 65,535 bytes.
+    // One scalar operand or array element or dictionary value: integers outside 32 bits, strings
+    // beyond 32,767 and 65,535 bytes.
     void measure(const pdf_reader::Object& scalar);
+    // One real, read as `value` from the text `written`: beyond 32,767 (and infinities), beyond
+    // 3.403 x 10^38, and nonzero below 1.175 x 10^-38.
+    void measure_real(float value, std::string_view written);
 
     // Hands the waiting findings to the summary as "{location_and_operator} contains ...".
     void flush(std::string_view location_and_operator, std::optional<PdfObjectId> stream_id,
                ContentExecutionSummary& summary);
     void clear();
-    bool empty() const { return integers_.empty() && reals_.empty() && strings_pdfa2_.empty(); }
+    bool empty() const {
+        return integers_.empty() && reals_.empty() && reals_pdfa2_.empty() && reals_below_minimum_.empty() &&
+               strings_pdfa2_.empty();
+    }
 
 private:
     // Message tails, kept under the same bound as the summary's lists.
     std::vector<std::string> integers_;
     std::vector<std::string> reals_;
+    std::vector<std::string> reals_pdfa2_;
+    std::vector<std::string> reals_below_minimum_;
     std::vector<std::string> strings_pdfa1_;
     std::vector<std::string> strings_pdfa2_;
 };

@@ -19,8 +19,10 @@ void validate_object_limits(const RuleInputs& in, Failures& failures) {
         failures.aggregate(rules::real_range, content.real_range);
         failures.aggregate(rules::string_length, content.string_length_pdfa1);
     } else {
+        failures.aggregate(rules::real_range, content.real_range_pdfa2);
         failures.aggregate(rules::string_length, content.string_length_pdfa2);
         failures.report_objects(rules::real_minimum, limits.reals_below_minimum);
+        failures.aggregate(rules::real_minimum, content.real_minimum);
     }
     if (limits.too_many_indirect_objects) failures.report(rules::indirect_object_count);
 }

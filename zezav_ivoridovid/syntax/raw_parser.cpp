@@ -27,8 +27,9 @@ std::optional<UnsignedRawInteger> convert_digits(std::string_view digits, Unsign
     return value;
 }
 
-// A decimal text with one point as a double. Out-of-range texts are huge when a nonzero digit
-// precedes the point and tiny otherwise; they become infinity and zero, keeping their sign.
+}  // namespace
+
+// Out-of-range texts are huge when a nonzero digit precedes the point and tiny otherwise.
 double convert_real(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -44,8 +45,6 @@ double convert_real(std::string_view text) {
     }
     return negative ? -value : value;
 }
-
-}  // namespace
 
 RawParser::RawParser(std::string_view bytes, std::size_t start, std::size_t max_depth, std::size_t value_budget)
     : bytes_(bytes), pos_(std::min(start, bytes.size())), max_depth_(max_depth), value_budget_(value_budget) {}

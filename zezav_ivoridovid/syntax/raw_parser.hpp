@@ -10,6 +10,10 @@
 
 namespace zezav_ivoridovid {
 
+// A decimal number as written (sign, digits, at most one point) as a double, the way the raw
+// parser reads reals: texts beyond the range of doubles become infinity or zero, keeping their sign.
+double convert_real(std::string_view text);
+
 // Parses PDF values straight from the bytes, one region per instance. Every operation answers
 // "nothing" on malformed input; the nesting limit and the budget of value parses bound the work.
 class RawParser {

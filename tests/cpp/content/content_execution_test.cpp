@@ -118,6 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         Snippet{"integerRange", Context::Page, "2147483648 0 Td 2147483647 0 Td",
                 {"integer: page 1/Td contains integer value 2147483648 outside the PDF/A range [5]"}, {"2147483647 outside"}},
         Snippet{"realRange", Context::Page, "[32767.5 32767.0] 0 d", {"real: page 1/d contains real value 32767.5 outside the PDF/A-1 range"}, {"32767 outside"}},
+        // Reals near the PDF/A-2/3 limits are judged as written, not as the 32-bit floats they round to.
+        Snippet{"realBeyondPdfa2", Context::Page, "[340400000000000000000000000000000000000.0 -3.5] 0 d",
+                {"real: page 1/d contains real value inf outside the PDF/A-1 range",
+                 "real2: page 1/d contains real value 3.404e+38 outside the PDF/A-2/3 range"}, {"real-minimum:"}},
+        Snippet{"realRoundsToInfinityWithinPdfa2", Context::Page, "[340290000000000000000000000000000000000.0] 0 d",
+                {"real: page 1/d contains real value inf"}, {"real2:"}},
+        Snippet{"realBelowMinimum", Context::Page, "[0.00000000000000000000000000000000000000001] 0 d",
+                {"real-minimum: page 1/d contains real value 1e-41 closer to zero than the PDF/A-2/3 minimum [5]"},
+                {"real:", "real2:"}},
+        Snippet{"realRoundsToZeroBelowMinimum", Context::Page, "-0." + std::string(49, '0') + "1 0 Td",
+                {"real-minimum: page 1/Td contains real value -1e-50 closer"}, {}},
+        Snippet{"realsAtAndInsideTheLimits", Context::Page,
+                "[0.0 -0.000 0.00000000000000000000000000000000000001175 340300000000000000000000000000000000000.0] 0 d",
+                {}, {"real2:", "real-minimum:"}},
         Snippet{"operandsWithoutOperator", Context::Page, "2147483648", {}, {"integer:"}},
         Snippet{"literalString", Context::Page, "(" + std::string(65535, 'a') + ") Tj",
                 {"string2: page 1 contains a literal string longer than 32767 bytes", "string2: page 1/Tj contains a string of 65535 bytes"},
@@ -173,6 +187,50 @@ TEST(ContentExecution, DefaultSpaceOfThePageIsNoInheritedResource) {
     EXPECT_NE(digest.find("colour: page 1/XObject /Fm0/DefaultRGB = array"), std::string::npos) << digest;
     EXPECT_EQ(digest.find("inherited:"), std::string::npos) << digest;
 }
+
+// Default colour spaces are those of the executing stream's resources; only a stream without
+// resources paints with its caller's.
+struct DefaultsRow {
+    const char* name;
+    Context context;
+    std::string dictionary;  // of the form (6) or pattern (16) holding the content
+    bool device;             // the device space stays, else the page's DefaultCMYK stands in
+};
+
+void PrintTo(const DefaultsRow& row, std::ostream* out) { *out << row.name; }
+
+class DefaultSpaces : public ::testing::TestWithParam<DefaultsRow> {};
+
+TEST_P(DefaultSpaces, ComeFromTheExecutingStream) {
+    const DefaultsRow& row = GetParam();
+    const std::string content = "0 0 0 1 k 0 0 1 1 re f BI /CS /CMYK /W 1 /H 1 /BPC 8 ID x EI";
+    ContentDocument document(row.context, content);
+    document.object(4, "<< /XObject << /Fm0 6 0 R >> /Pattern << /P0 16 0 R >>"
+                       " /ColorSpace << /DefaultCMYK [/ICCBased 14 0 R] >> >>")
+        .stream(row.context == Context::Form ? 6 : 16, row.dictionary, content);
+    const std::string digest = document.digest();
+    const std::vector<std::string> device = {"/DeviceCMYK = /DeviceCMYK\n", "/inline image = /CMYK\n"};
+    const std::vector<std::string> standing_in = {"/DefaultCMYK = array\n", "/inline image = array\n"};
+    for (const std::string& fragment : row.device ? device : standing_in) {
+        EXPECT_NE(digest.find(fragment), std::string::npos) << fragment << "\n" << digest;
+    }
+    for (const std::string& fragment : row.device ? standing_in : device) {
+        EXPECT_EQ(digest.find(fragment), std::string::npos) << fragment << "\n" << digest;
+    }
+}
+
+const std::string form_entries = "/Type /XObject /Subtype /Form /BBox [0 0 1 1]";
+const std::string pattern_entries = "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, DefaultSpaces,
+    ::testing::Values(
+        DefaultsRow{"formWithOwnResources", Context::Form, form_entries + " /Resources << >>", true},
+        DefaultsRow{"formWithOwnDefaults", Context::Form, form_entries + " /Resources 4 0 R", false},
+        DefaultsRow{"formWithoutResources", Context::Form, form_entries, false},
+        DefaultsRow{"patternWithOwnResources", Context::Pattern, pattern_entries + " /Resources << /Font << >> >>", true},
+        DefaultsRow{"patternWithoutResources", Context::Pattern, pattern_entries, false}),
+    [](const ::testing::TestParamInfo<DefaultsRow>& info) { return info.param.name; });
 
 TEST(ContentExecution, StructureLanguageMarksGiveTextALanguage) {
     ContentDocument document(Context::Page, "/P << /MCID 3 >> BDC BT /F1 1 Tf (x) Tj ET EMC "
@@ -328,6 +386,70 @@ INSTANTIATE_TEST_SUITE_P(
               "", 300, "error: content streams exceed the total"},
         Split{"errorInALaterRange", {"0 g", "0 g", repeat("q ", 100000), "xyz"}, "", {},
               "error: reference chain exceeds the configured depth of 256"}));
+
+}  // namespace
+}  // namespace zezav_ivoridovid::testing
+
+namespace zezav_ivoridovid::testing {
+namespace {
+
+// A form, pattern or glyph procedure run again in the same context is not executed again, but
+// adds what the run would: the uses of the forms it draws. Form 7 holds tagged content; the
+// form (6), pattern (16) and glyph procedure (19) draw it.
+struct Repeat {
+    const char* name;
+    std::vector<std::string> pages;  // the content of each page
+    std::map<std::uint32_t, std::string> forms;  // further form streams by number, drawn as /X{number}
+    std::string expected;            // a fragment of the digest
+    std::string names = "";          // further /XObject entries
+};
+
+void PrintTo(const Repeat& row, std::ostream* out) { *out << row.name; }
+
+class Repeats : public ::testing::TestWithParam<Repeat> {};
+
+TEST_P(Repeats, AddTheUsesOfTheFormsTheyDraw) {
+    const Repeat& row = GetParam();
+    const auto digest = [&](ContentWorkers workers) {
+        ContentDocument document(Context::Page, row.pages.front());
+        std::string xobjects = "/Fm0 6 0 R /X7 7 0 R " + row.names;
+        for (const auto& [number, content] : row.forms) {
+            xobjects += " /X" + std::to_string(number) + " " + std::to_string(number) + " 0 R";
+        }
+        document.more_pages({row.pages.begin() + 1, row.pages.end()})
+            .object(4, "<< /Font << /T3 11 0 R >> /XObject << " + xobjects + " >> /Pattern << /P0 16 0 R >> >>")
+            .stream(6, "/Subtype /Form /Resources 4 0 R", "/X7 Do")
+            .stream(7, "/Subtype /Form", "/P << /MCID 0 >> BDC EMC")
+            .stream(16, "/PatternType 1 /Resources 4 0 R", "/X7 Do")
+            .stream(19, "", "1 0 d0 /X7 Do");
+        for (const auto& [number, content] : row.forms) document.stream(number, "/Subtype /Form /Resources 4 0 R", content);
+        return document.workers(workers).digest();
+    };
+    const std::string sequential = digest({});
+    EXPECT_NE(sequential.find(row.expected), std::string::npos) << sequential;
+    EXPECT_EQ(digest({3, 1}), sequential);
+}
+
+// "/N0 {suffix}/N1 {suffix}..." for `count` names.
+std::string numbered_names(std::size_t count, const std::string& suffix) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "/N" + std::to_string(i) + " " + suffix;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, Repeats,
+    ::testing::Values(
+        Repeat{"formDrawnTwice", {"/Fm0 Do /Fm0 Do"}, {}, "form: 6 uses 2 mcid\nform: 7 uses 2 mcid\n"},
+        Repeat{"patternPaintedTwice", {"/Pattern cs /P0 scn 0 0 1 1 re f /P0 scn 0 0 1 1 re f"}, {}, "form: 7 uses 2 mcid\n"},
+        Repeat{"glyphShownTwice", {"BT /T3 1 Tf (a) Tj (a) Tj ET"}, {}, "form: 7 uses 2 mcid\n"},
+        Repeat{"nestedRepeats", {"/X8 Do /X8 Do"}, {{8, "/Fm0 Do /Fm0 Do"}},
+               "form: 6 uses 4 mcid\nform: 7 uses 4 mcid\nform: 8 uses 2 mcid\n"},
+        // Beyond 64 locations in one context, further ones are repeats too.
+        Repeat{"manyNames", {numbered_names(70, "Do ")}, {}, "form: 6 uses 70 mcid\nform: 7 uses 70 mcid\n",
+               numbered_names(70, "6 0 R ")},
+        Repeat{"acrossPages", {"/Fm0 Do /Fm0 Do", "/Fm0 Do /Fm0 Do", "/Fm0 Do"}, {}, "form: 7 uses 5 mcid\n"}),
+    [](const ::testing::TestParamInfo<Repeat>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zezav_ivoridovid::testing

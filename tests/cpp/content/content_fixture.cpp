@@ -150,6 +150,8 @@ std::string describe(const ContentExecutionSummary& summary) {
         {"nesting", &summary.graphics_state_nesting},
         {"integer", &summary.integer_range},
         {"real", &summary.real_range},
+        {"real2", &summary.real_range_pdfa2},
+        {"real-minimum", &summary.real_minimum},
         {"string1", &summary.string_length_pdfa1},
         {"string2", &summary.string_length_pdfa2},
         {"lang1", &summary.lang_pdfa1},

@@ -50,6 +50,9 @@ void undefined_operators(InspectionSummary& s) {
 void content_limits(InspectionSummary& s) {
     s.content_execution.integer_range = {{"page 1/Td contains integer value 2147483648 outside the PDF/A range", stream_5}};
     s.content_execution.real_range = {{"page 1/d contains real value 32767.5 outside the PDF/A-1 range", stream_5}};
+    s.content_execution.real_range_pdfa2 = {{"page 1/d contains real value 3.5e+38 outside the PDF/A-2/3 range", stream_5}};
+    s.content_execution.real_minimum = {
+        {"page 1/Td contains real value 1e-41 closer to zero than the PDF/A-2/3 minimum", stream_5}};
     s.content_execution.string_length_pdfa1 = {{"page 1 contains a literal string longer than 65535 bytes", stream_5}};
     s.content_execution.string_length_pdfa2 = {{"page 1 contains a literal string longer than 32767 bytes", stream_5}};
 }
@@ -100,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "PDFA1B-STRING-LENGTH-001: page 1 contains a literal string longer than 65535 bytes"}},
         RuleCase{"contentLimitsPdfa2", validate_object_limits, content_limits, PdfA2u,
                  {"PDFA1B-INTEGER-RANGE-001: page 1/Td contains integer value 2147483648 outside the PDF/A range",
-                  "PDFA1B-STRING-LENGTH-001: page 1 contains a literal string longer than 32767 bytes"}},
+                  "PDFA1B-REAL-RANGE-001: page 1/d contains real value 3.5e+38 outside the PDF/A-2/3 range",
+                  "PDFA1B-STRING-LENGTH-001: page 1 contains a literal string longer than 32767 bytes",
+                  "PDFA1B-REAL-MINIMUM-001: page 1/Td contains real value 1e-41 closer to zero than the PDF/A-2/3 minimum"}},
         RuleCase{"inlineFilterAndHexPdfa2", validate_stream_safety, inline_filter_and_hex, PdfA3b,
                  {"PDFA1B-INLINE-IMAGE-FILTER-001: page 3/inline image declares a filter that PDF/A-2 and PDF/A-3 do not permit",
                   "PDFA1B-HEX-STRING-LENGTH-001: a hexadecimal string contains an odd number of non-whitespace characters",
