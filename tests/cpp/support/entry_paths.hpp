@@ -48,7 +48,9 @@ inline void expect_rule_on_both_paths(std::string_view label, std::string_view b
     ASSERT_EQ(verdict.error, "") << label;
     EXPECT_EQ(verdict.reports(rule_id), reported) << label << ": " << ::testing::PrintToString(verdict.rule_ids);
     EXPECT_EQ(verdict.answer_compliant, verdict.report_compliant) << label;
-    if (reported) EXPECT_FALSE(verdict.answer_compliant) << label;
+    if (reported) {
+        EXPECT_FALSE(verdict.answer_compliant) << label;
+    }
 }
 
 }  // namespace zezav_ivoridovid::testing
