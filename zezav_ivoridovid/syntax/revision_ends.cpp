@@ -34,15 +34,16 @@ std::optional<FileEnd> read_file_end(std::string_view bytes, std::size_t keyword
     return FileEnd{*section, pos + pdf_reader::eol_length_at(bytes, pos)};
 }
 
-// The stream data spans (data start to `endstream`), merged where they overlap, in file order.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> stream_data_spans(
-    const std::map<PdfObjectId, RawStreamLocation>& streams) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+using Span = std::pair<std::uint64_t, std::uint64_t>;  // from a stream's data start to its `endstream`
+
+// The stream data spans, merged where they overlap, in file order.
+std::vector<Span> stream_data_spans(const std::map<PdfObjectId, RawStreamLocation>& streams) {
+    std::vector<Span> spans;
     for (const auto& [id, location] : streams) {
         if (location.endstream_offset) spans.emplace_back(location.data_start, *location.endstream_offset);
     }
     std::sort(spans.begin(), spans.end());
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> merged;
+    std::vector<Span> merged;
     for (const auto& span : spans) {
         if (!merged.empty() && span.first <= merged.back().second) {
             merged.back().second = std::max(merged.back().second, span.second);
@@ -53,9 +54,9 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> stream_data_spans(
     return merged;
 }
 
-bool inside(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& spans, std::uint64_t pos) {
+bool inside(const std::vector<Span>& spans, std::uint64_t pos) {
     const auto after = std::upper_bound(spans.begin(), spans.end(), pos,
-                                        [](std::uint64_t p, const auto& span) { return p < span.first; });
+                                        [](std::uint64_t p, const Span& span) { return p < span.first; });
     return after != spans.begin() && pos < std::prev(after)->second;
 }
 
