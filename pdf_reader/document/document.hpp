@@ -63,7 +63,7 @@ public:
     Document& operator=(Document&&) noexcept;
     ~Document();
 
-    // Header version text, e.g. "1.4".
+    // Header version text, e.g. "1.4"; empty when the file starts with "%PDF-" and no version.
     const std::string& version() const;
     // Position of "%PDF-" in the input; written offsets count from there.
     std::size_t header_offset() const;

@@ -13,7 +13,11 @@ std::optional<FileHeader> find_header(std::string_view bytes) {
     std::size_t end = offset + marker.size();
     while (end < bytes.size() && (is_digit(bytes[end]) || bytes[end] == '.')) ++end;
     FileHeader header{offset, std::string(bytes.substr(offset + marker.size(), end - offset - marker.size()))};
-    if (header.version.empty() || !is_digit(header.version.front())) return std::nullopt;
+    if (header.version.empty() || !is_digit(header.version.front())) {
+        // A file that starts with the marker is read on, so that its header can be judged.
+        if (offset != 0) return std::nullopt;
+        header.version.clear();
+    }
     return header;
 }
 

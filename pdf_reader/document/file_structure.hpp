@@ -10,10 +10,10 @@ namespace pdf_reader {
 
 struct FileHeader {
     std::size_t offset = 0;  // position of "%PDF-"; byte offsets in the file count from here
-    std::string version;     // e.g. "1.4"
+    std::string version;     // e.g. "1.4"; empty when the file starts with "%PDF-" and no version
 };
 
-// The "%PDF-x.y" header within the first kilobyte.
+// The "%PDF-x.y" header within the first kilobyte, or "%PDF-" at the start of the file.
 std::optional<FileHeader> find_header(std::string_view bytes);
 
 // The offset written after the last "startxref" keyword.

@@ -48,6 +48,7 @@ def test_a_conforming_file_reports_nothing():
     (PdfBuilder("1.4", leading_bytes=b"abc"), {}, P.PDF_UA_1, ["PDFUA1-HEADER-001"]),
     (PdfBuilder("1.8"), {}, P.PDF_A_1B, []),
     (PdfBuilder("1.8"), {}, P.PDF_A_2B, ["PDFA2B-HEADER-001"]),
+    (PdfBuilder("a.4"), {}, P.PDF_A_2B, ["PDFA2B-HEADER-001"]),
     (PdfBuilder("1.4", binary_comment=b"%abcd"), {}, P.PDF_A_1B, ["PDFA1B-HEADER-BINARY-COMMENT-001"]),
     (PdfBuilder("1.4"), {"after_eof": b"junk"}, P.PDF_A_3B, ["PDFA3B-POST-EOF-DATA-001"]),
     (PdfBuilder("1.4"), {"id": None}, P.PDF_A_2B, ["PDFA2B-TRAILER-ID-001"]),
@@ -75,8 +76,10 @@ def test_the_declared_profile_is_validated():
         _revod.validate_pdf_bytes(pdfa_document(b"2", b"u"))
 
 
-def test_compliance_answer_matches_the_report():
-    bad_header = pdfa_document(builder=PdfBuilder("1.4", leading_bytes=b"abc"))
+@pytest.mark.parametrize("builder", [PdfBuilder("1.4", leading_bytes=b"abc"), PdfBuilder("a.4")],
+                         ids=["bytes before the header", "no version"])
+def test_compliance_answer_matches_the_report(builder):
+    bad_header = pdfa_document(builder=builder)
     report = _revod.validate_pdf_bytes(bad_header, P.PDF_A_1B)
     assert not report.is_compliant
     assert _revod.is_pdf_compliant_bytes(bad_header, P.PDF_A_1B).is_compliant is False

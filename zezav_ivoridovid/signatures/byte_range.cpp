@@ -42,16 +42,20 @@ bool gap_is_string(std::string_view gap, const std::string& contents) {
 
 }  // namespace
 
-Result<bool, PdfError> byte_range_covers_input(const pdf_reader::Document& document,
-                                               const pdf_reader::Dictionary& signature, std::string_view input,
-                                               std::size_t depth) {
+Result<bool, PdfError> byte_range_covers_revision(const pdf_reader::Document& document,
+                                                  const pdf_reader::Dictionary& signature, std::string_view input,
+                                                  const std::set<std::uint64_t>& revision_ends, std::size_t depth) {
     auto range = read_byte_range(document, signature, depth);
     if (!range) return std::move(range).error();
     if (!range.value()) return false;
     const auto [start, first_length, second_start, second_length] = *range.value();
     const std::uint64_t size = input.size();
-    if (start != 0 || first_length >= second_start || second_start > size || second_length != size - second_start)
+    if (start != 0 || first_length >= second_start || second_start > size || second_length > size - second_start)
         return false;
+    // An earlier revision's end will do; bytes after the newest revision are no update it left unsigned.
+    const std::uint64_t end = second_start + second_length;
+    const bool earlier_revision = revision_ends.contains(end) && end < *revision_ends.rbegin();
+    if (end != size && !earlier_revision) return false;
     auto contents = resolve_optional(document, signature.get("Contents"), depth);
     if (!contents) return std::move(contents).error();
     const pdf_reader::PdfString* string = contents.value() ? contents.value()->as_string() : nullptr;

@@ -10,13 +10,13 @@
 namespace zezav_ivoridovid::signatures {
 
 Result<SignatureFindings, PdfError> inspect(const pdf_reader::Document& document, const SafetyLimits& limits,
-                                            std::string_view input) {
+                                            std::string_view input, const std::set<std::uint64_t>& revision_ends) {
     const std::size_t depth = limits.max_reference_depth;
     auto signatures = collect_signature_dictionaries(document, limits);
     if (!signatures) return std::move(signatures).error();
     SignatureFindings findings;
     for (const SignatureDictionary& signature : signatures.value()) {
-        auto covers = byte_range_covers_input(document, signature.dictionary, input, depth);
+        auto covers = byte_range_covers_revision(document, signature.dictionary, input, revision_ends, depth);
         if (!covers) return std::move(covers).error();
         if (!covers.value()) findings.byte_range_not_covering.push_back(signature.id);
 

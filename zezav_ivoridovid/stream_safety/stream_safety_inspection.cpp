@@ -152,7 +152,7 @@ Result<StreamSafetySummary, PdfError> inspect(const pdf_reader::Document& docume
         }
     }
     walk.inspect_raw_only_streams();
-    auto signatures = signatures::inspect(document, limits, input);
+    auto signatures = signatures::inspect(document, limits, input, syntax.revision_ends);
     if (!signatures) return std::move(signatures).error();
     summary.signatures = std::move(signatures).value();
     summary.xref_stream_loaded = document.xref_from_stream();

@@ -6,6 +6,7 @@
 #include "zezav_ivoridovid/syntax/header_line.hpp"
 #include "zezav_ivoridovid/syntax/linearization.hpp"
 #include "zezav_ivoridovid/syntax/object_walk.hpp"
+#include "zezav_ivoridovid/syntax/revision_ends.hpp"
 #include "zezav_ivoridovid/syntax/revision_walk.hpp"
 #include "zezav_ivoridovid/syntax/scan_budget.hpp"
 
@@ -46,6 +47,7 @@ Result<SyntaxSummary, PdfError> scan_syntax(std::string_view bytes, const Object
     read_trailer_ids(revisions.value(), summary.header);
 
     const auto measured = walk_objects(bytes, document, limits, budget, summary);
+    summary.revision_ends = find_revision_ends(bytes, revisions.value(), summary.raw_streams);
     document.collect_unmeasured_objects(measured, summary.object_limits);
     if (document.in_use_entry_count() >= too_many_indirect_objects) {
         summary.object_limits.too_many_indirect_objects = true;

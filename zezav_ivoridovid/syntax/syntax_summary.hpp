@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "zezav_ivoridovid/object_limits/object_limits_summary.hpp"
@@ -34,6 +35,8 @@ struct SyntaxSummary {
     ObjectLimitsSummary object_limits;
     HeaderSummary header;
     std::map<PdfObjectId, RawStreamLocation> raw_streams;
+    // Where each revision of the cross-reference walk ends: just past its `%%EOF` and EOL marker.
+    std::set<std::uint64_t> revision_ends;
     bool hex_string_odd_length = false;
     bool hex_string_invalid_character = false;
     bool xref_subsection_spacing_invalid = false;

@@ -69,6 +69,15 @@ TEST(ClassicTable, HeaderAfterLeadingGarbageShiftsOffsets) {
     EXPECT_EQ(integer_object(document, 1), 11);
 }
 
+TEST(ClassicTable, FileStartingWithTheMarkerButNoVersionIsReadWithoutVersion) {
+    PdfBuilder pdf("a.4");
+    pdf.add(1, "11");
+    pdf.table();
+    const Document document = load_ok(pdf.bytes());
+    EXPECT_EQ(document.version(), "");
+    EXPECT_EQ(integer_object(document, 1), 11);
+}
+
 TEST(ClassicTable, FirstSubsectionStartingAtOneWithObjectZeroIsRead) {
     const std::string body = "%PDF-1.4\n1 0 obj\n5\nendobj\n";
     const std::string xref = "xref\n1 2\n0000000000 65535 f\r\n0000000009 00000 n\r\ntrailer\n<< /Size 2 >>\n";
@@ -89,7 +98,8 @@ TEST(Refusal, UnreadableStructuresAreRefusedWithAText) {
     };
     const Case cases[] = {
         {"no header", "hello\n" + good.bytes().substr(9), "no %PDF-x.y header in the first kilobyte"},
-        {"header without version", "%PDF-x\n" + good.bytes().substr(9), "no %PDF-x.y header in the first kilobyte"},
+        {"header without version after other bytes", "JUNK%PDF-x\n" + good.bytes().substr(9),
+         "no %PDF-x.y header in the first kilobyte"},
         {"header too late", std::string(1100, ' ') + good.bytes(), "no %PDF-x.y header in the first kilobyte"},
         {"no startxref", body, "no readable startxref offset"},
         {"startxref not a number", body + "startxref\nabc\n%%EOF", "no readable startxref offset"},

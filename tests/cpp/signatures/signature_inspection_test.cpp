@@ -11,8 +11,11 @@
 #include <openssl/cms.h>
 
 #include "tests/cpp/signatures/signed_pdf.hpp"
+#include "tests/cpp/support/entry_paths.hpp"
 #include "tests/cpp/support/rule_run.hpp"
 #include "tests/cpp/support/test_pdf.hpp"
+#include "zezav_ivoridovid/syntax/reader_object_table.hpp"
+#include "zezav_ivoridovid/syntax/syntax_scan.hpp"
 #include "zezav_ivoridovid/validation/pipeline.hpp"
 
 namespace zezav_ivoridovid {
@@ -30,7 +33,9 @@ std::string list_text(const char* name, const SignatureFindings::Signatures& sig
 std::string findings_of(const std::string& bytes) {
     const auto document = load(bytes);
     if (!document) return "does not load";
-    const auto findings = signatures::inspect(*document, SafetyLimits{}, bytes);
+    const auto syntax = scan_syntax(bytes, ReaderObjectTable(*document), SafetyLimits{});
+    if (!syntax) return "error: " + syntax.error().display();
+    const auto findings = signatures::inspect(*document, SafetyLimits{}, bytes, syntax.value().revision_ends);
     if (!findings) return "error: " + findings.error().display();
     const SignatureFindings& found = findings.value();
     return list_text("byte range", found.byte_range_not_covering) +
@@ -53,6 +58,49 @@ std::string with_range(std::string bytes, const std::function<void(long long (&)
 // The document with the first hexadecimal digits of its /Contents replaced.
 std::string with_contents_start(std::string bytes, const std::string& digits) {
     return bytes.replace(bytes.find("/Contents <") + 11, digits.size(), digits);
+}
+
+// The signed file with one incremental update after it, a new Info dictionary; `eof_tail`
+// follows the signed revision's %%EOF.
+std::string updated(const std::string& eof_tail = "\n") {
+    return with_update(signed_pdf({.eof_tail = eof_tail}), {{8, "<< /Reviewed (yes) >>"}}, "/Info 8 0 R");
+}
+
+// After the update, a second signature in a second update: each signs its own revision.
+std::string signed_twice() {
+    const std::string field = "<< /FT /Sig /T (Signature2) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] /F 132 "
+                              "/P 3 0 R /V 9 0 R >>";
+    return sign_last_placeholder(with_update(
+        updated(),
+        {{1, "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R /AcroForm << /Fields [5 0 R 10 0 R] /SigFlags 3 >> >>"},
+         {3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [5 0 R 10 0 R] >>"},
+         {9, placeholder_signature()},
+         {10, field}},
+        "/Info 8 0 R"));
+}
+
+// The first signature's range ends `end` bytes into the file.
+std::string range_ending_at(const std::string& bytes, long long end) {
+    return with_range(bytes, [end](long long (&r)[4]) { r[3] = end - r[2]; });
+}
+
+std::string range_ending_inside_update() {
+    const std::string bytes = updated();
+    return range_ending_at(bytes, static_cast<long long>(signed_pdf().size()) + 1);
+}
+
+std::string range_ending_past_the_file() {
+    const std::string bytes = updated();
+    return range_ending_at(bytes, static_cast<long long>(bytes.size()) + 1);
+}
+
+// The update holds a stream whose data copies the signed revision's file end, and the range ends
+// just past that copy: it is stream data, not the end of a revision.
+std::string range_ending_in_stream_data() {
+    const std::string signed_bytes = signed_pdf();
+    const std::string file_end = signed_bytes.substr(signed_bytes.rfind("startxref"));
+    const std::string bytes = with_update(signed_bytes, {{8, stream_body("", file_end)}});
+    return range_ending_at(bytes, static_cast<long long>(bytes.find(file_end, signed_bytes.size() + 1) + file_end.size()));
 }
 
 struct SignedCase {
@@ -106,6 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
         SignedCase{"indefinite length", [] { return with_contents_start(signed_pdf(), "3080"); }, "certificate: 6;"},
         SignedCase{"huge length", [] { return with_contents_start(signed_pdf(), "3084ffffffff"); }, "certificate: 6;"},
         SignedCase{"bytes appended after signing", [] { return signed_pdf() + "% appended\n"; }, "byte range: 6;"},
+        SignedCase{"update after a LF", [] { return updated("\n"); }, ""},
+        SignedCase{"update after a CR", [] { return updated("\r"); }, ""},
+        SignedCase{"update after a CR LF", [] { return updated("\r\n"); }, ""},
+        SignedCase{"update after a %%EOF without EOL", [] { return updated(""); }, ""},
+        SignedCase{"update, then a second signature", signed_twice, ""},
+        SignedCase{"second signature, first range into the next revision",
+                   [] { return with_range(signed_twice(), [](long long (&r)[4]) { r[3] += 1; }); },
+                   "byte range: 6;"},
+        SignedCase{"range ends before the LF after %%EOF",
+                   [] { return with_range(updated("\n"), [](long long (&r)[4]) { r[3] -= 1; }); }, "byte range: 6;"},
+        SignedCase{"range ends between CR and LF",
+                   [] { return with_range(updated("\r\n"), [](long long (&r)[4]) { r[3] -= 1; }); },
+                   "byte range: 6;"},
+        SignedCase{"range ends inside the update", range_ending_inside_update, "byte range: 6;"},
+        SignedCase{"range ends past the end of the file", range_ending_past_the_file, "byte range: 6;"},
+        SignedCase{"range ends at a %%EOF in stream data", range_ending_in_stream_data, "byte range: 6;"},
         SignedCase{"second range past the end",
                    [] { return with_range(signed_pdf(), [](long long (&r)[4]) { r[3] += 1; }); }, "byte range: 6;"},
         SignedCase{"second range short of the end",
@@ -147,10 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The fixture is a real signature: OpenSSL verifies it over the two ranges (its self-issued
 // certificate is not checked against a trust store), and not once a covered byte changes.
-bool signature_verifies(const std::string& bytes) {
+// `signature` is where the signature dictionary starts.
+bool signature_verifies(const std::string& bytes, std::size_t signature = 0) {
     long long range[4] = {};
-    with_range(bytes, [&range](long long (&r)[4]) { std::copy(r, r + 4, range); });
-    const std::size_t contents = bytes.find("/Contents <") + 11;
+    std::sscanf(bytes.c_str() + bytes.find("/ByteRange [", signature) + 12, "%lld %lld %lld %lld", &range[0],
+                &range[1], &range[2], &range[3]);
+    const std::size_t contents = bytes.find("/Contents <", signature) + 11;
     std::string der;
     for (std::size_t i = contents; bytes[i] != '>'; i += 2)
         der.push_back(static_cast<char>(std::stoi(bytes.substr(i, 2), nullptr, 16)));
@@ -171,6 +237,13 @@ TEST(SignedPdfFixture, IsARealSignature) {
     std::string changed = bytes;
     changed[changed.find("(Signature1)") + 1] = 's';
     EXPECT_FALSE(signature_verifies(changed));
+}
+
+TEST(SignedPdfFixture, UpdatesLeaveEarlierSignaturesValid) {
+    EXPECT_TRUE(signature_verifies(updated()));
+    const std::string twice = signed_twice();
+    EXPECT_TRUE(signature_verifies(twice));
+    EXPECT_TRUE(signature_verifies(twice, twice.rfind("/ByteRange [")));
 }
 
 TEST(SignatureByteRange, AcceptsALiteralContentsString) {
@@ -209,6 +282,30 @@ TEST(SignedDocumentReport, ReportsEachTamperingUnderItsRule) {
               std::vector<std::string>{"PDFA2B-SIGNATURE-CERTIFICATE-001"});
     EXPECT_EQ(signature_rules_of(signed_pdf(signature({.second_signer = true}))),
               std::vector<std::string>{"PDFA2B-SIGNATURE-SIGNER-COUNT-001"});
+}
+
+// The signed PDF/A-2b file is compliant exactly when its range ends at the end of a revision,
+// in the full report and in the compliance answer.
+TEST(SignedDocumentEntryPaths, RangeEndsAtTheEndOfARevision) {
+    struct Row {
+        const char* label;
+        std::string (*document)();
+        bool reported;
+    };
+    const Row rows[] = {
+        {"signed", [] { return signed_pdf(); }, false},
+        {"update after signing", [] { return updated(); }, false},
+        {"update, then a second signature", signed_twice, false},
+        {"range ends inside the update", range_ending_inside_update, true},
+        {"range ends past the end of the file", range_ending_past_the_file, true},
+        {"range ends at a %%EOF in stream data", range_ending_in_stream_data, true},
+    };
+    for (const Row& row : rows) {
+        const std::string bytes = row.document();
+        expect_rule_on_both_paths(row.label, bytes, ValidationProfile::PdfA2b, "PDFA2B-SIGNATURE-BYTERANGE-001",
+                                  row.reported);
+        EXPECT_EQ(run_entry_paths(bytes, ValidationProfile::PdfA2b).answer_compliant, !row.reported) << row.label;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/cpp/signatures/signed_pdf.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -67,6 +68,15 @@ std::string hex(const std::string& bytes) {
     return text;
 }
 
+const std::string range_placeholder = "[" + padded(0) + " " + padded(0) + " " + padded(0) + " " + padded(0) + "]";
+
+const std::string packet =
+    "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+    "<rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\" pdfaid:part=\"2\" "
+    "pdfaid:conformance=\"B\"/></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+const std::string signed_file_trailer = "/Root 1 0 R /ID [<0123456789abcdef> <0123456789abcdef>]";
+
 }  // namespace
 
 std::string pkcs7_signature(const std::string& data, const SignatureOptions& options) {
@@ -92,33 +102,60 @@ std::string pkcs7_signature(const std::string& data, const SignatureOptions& opt
     return der;
 }
 
+std::string placeholder_signature(const std::string& entries) {
+    return "<< " + entries + " /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached /ByteRange " +
+           range_placeholder + " /Contents <" + placeholder_digits + "> >>";
+}
+
+std::string sign_last_placeholder(std::string bytes, const SignatureOptions& options) {
+    const std::size_t gap_start = bytes.rfind("<" + placeholder_digits + ">");
+    const std::size_t gap_end = gap_start + placeholder_digits.size() + 2;
+    const std::string range = "[" + padded(0) + " " + padded(gap_start) + " " + padded(gap_end) + " " +
+                              padded(bytes.size() - gap_end) + "]";
+    bytes.replace(bytes.rfind(range_placeholder), range.size(), range);
+
+    const std::string signed_bytes = bytes.substr(0, gap_start) + bytes.substr(gap_end);
+    const std::string digits = hex(pkcs7_signature(signed_bytes, options));
+    require(digits.size() <= placeholder_digits.size(), "signature fits its placeholder");
+    bytes.replace(gap_start + 1, digits.size(), digits);
+    return bytes;
+}
+
+std::string with_update(const std::string& bytes, const std::map<std::uint32_t, std::string>& objects,
+                        const std::string& trailer_entries, const std::string& eof_tail) {
+    const std::size_t startxref = bytes.rfind("startxref");
+    const std::string previous_section = std::to_string(std::stoull(bytes.substr(startxref + 9)));
+    const std::size_t size = bytes.rfind("/Size ");
+    std::uint64_t count = std::stoull(bytes.substr(size + 6));
+    std::string update = bytes;
+    std::string section = "xref\n";
+    for (const auto& [number, body] : objects) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%u 1\n%010zu 00000 n\r\n", number, update.size());
+        section += entry;
+        update += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+        count = std::max<std::uint64_t>(count, number + 1);
+    }
+    const std::string xref = std::to_string(update.size());
+    return update + section + "trailer\n<< /Size " + std::to_string(count) + " " + signed_file_trailer +
+           " /Prev " + previous_section + " " + trailer_entries + " >>\nstartxref\n" + xref + "\n%%EOF" + eof_tail;
+}
+
 std::string signed_pdf(const SignedPdfOptions& options) {
-    const std::string range_placeholder = "[" + padded(0) + " " + padded(0) + " " + padded(0) + " " + padded(0) + "]";
     TestPdf pdf;
     const std::string perms = options.docmdp_only ? "/Perms << /DocMDP 6 0 R >>" : "";
     const std::string fields = options.docmdp_only ? "[]" : options.type_from_parent ? "[7 0 R]" : "[5 0 R]";
     const std::string field_type = options.type_from_parent ? "/Parent 7 0 R" : options.field_type;
-    pdf.object(1, "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields " + fields + " /SigFlags 3 >> " + perms + " >>")
+    pdf.object(1, "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R /AcroForm << /Fields " + fields +
+                      " /SigFlags 3 >> " + perms + " >>")
         .object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
         .object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [5 0 R] >>")
+        .object(4, stream_body("/Type /Metadata /Subtype /XML", packet))
         .object(5, "<< " + field_type + " /T (Signature1) /Type /Annot /Subtype /Widget /Rect [0 0 0 0] /F 132 "
                    "/P 3 0 R /V 6 0 R >>")
-        .object(6, "<< " + options.signature_entries + " /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached "
-                   "/ByteRange " + range_placeholder + " /Contents <" + placeholder_digits + "> >>");
+        .object(6, placeholder_signature(options.signature_entries));
     if (options.type_from_parent) pdf.object(7, "<< /FT /Sig /T (Signatures) /Kids [5 0 R] >>");
-    std::string bytes = pdf.finish("/Root 1 0 R");
-
-    const std::size_t gap_start = bytes.find("<" + placeholder_digits + ">");
-    const std::size_t gap_end = gap_start + placeholder_digits.size() + 2;
-    const std::string range = "[" + padded(0) + " " + padded(gap_start) + " " + padded(gap_end) + " " +
-                              padded(bytes.size() - gap_end) + "]";
-    bytes.replace(bytes.find(range_placeholder), range.size(), range);
-
-    const std::string signed_bytes = bytes.substr(0, gap_start) + bytes.substr(gap_end);
-    const std::string digits = hex(pkcs7_signature(signed_bytes, options.signature));
-    require(digits.size() <= placeholder_digits.size(), "signature fits its placeholder");
-    bytes.replace(gap_start + 1, digits.size(), digits);
-    return bytes;
+    return sign_last_placeholder(pdf.finish(signed_file_trailer, options.eof_tail), options.signature);
 }
 
 }  // namespace zezav_ivoridovid::testing

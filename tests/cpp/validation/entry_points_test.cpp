@@ -9,6 +9,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/cpp/support/entry_paths.hpp"
+#include "tests/cpp/support/one_page_pdf.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -122,6 +125,22 @@ TEST_F(EntryPoints, ZeroLimitAdmitsOnlyEmptyInput) {
     EXPECT_EQ(errors.validate_bytes, reader_refusal);
     EXPECT_EQ(error_text(validate_pdf_bytes("%", std::nullopt, SafetyLimits{.max_input_size = 0})),
               "input is 1 bytes, exceeding the 0-byte limit");
+}
+
+// A file that starts with "%PDF-" but no version is read and its header judged; without the
+// marker the reader refuses it.
+TEST(HeaderWithoutVersion, IsReportedOnBothPaths) {
+    const auto file = [](std::string_view header) {
+        testing::TestPdf pdf(header);
+        pdf.objects(testing::one_page(""));
+        return pdf.build();
+    };
+    const std::string unversioned = file("%PDF-a.4\n%\xE2\xE3\xCF\xD3\n");
+    for (const auto& [profile, rule] : {std::pair{P::PdfA1b, "PDFA1B-HEADER-001"}, std::pair{P::PdfA2b, "PDFA2B-HEADER-001"},
+                                        std::pair{P::PdfUa1, "PDFUA1-HEADER-001"}}) {
+        testing::expect_rule_on_both_paths(rule, unversioned, profile, rule, true);
+    }
+    EXPECT_EQ(testing::run_entry_paths(file("%PDX-1.4\n%\xE2\xE3\xCF\xD3\n"), P::PdfA1b).error, reader_refusal);
 }
 
 }  // namespace
