@@ -47,6 +47,10 @@ struct ResourcesContext {
     pdf_reader::Object fallback;  // the enclosing context's (for a page: the same as primary)
     bool record_primary = false;  // names found in primary count as inherited (a page without /Resources)
     bool check_tagging = true;    // false for annotation appearances and what they draw
+
+    // What the stream paints with: its own resources, or without them its caller's (which, for a
+    // caller without resources of its own, are what that caller paints with).
+    const pdf_reader::Object& effective() const { return primary.is_dictionary() ? primary : fallback; }
 };
 
 // The state one content stream execution runs with. The streams of a /Contents array share one,

@@ -73,9 +73,7 @@ Result<std::optional<pdf_reader::Object>, PdfError> ContentExecutor::default_spa
                                                                                    const std::string& name) {
     // A form, pattern or glyph procedure with resources of its own paints with their Default
     // spaces only, not with its caller's; without resources it paints with its caller's.
-    const ResourcesContext& resources = frame.resources;
-    const pdf_reader::Object& defining = resources.primary.is_dictionary() ? resources.primary : resources.fallback;
-    return resource_once(document_, defining, "ColorSpace", name, limits_.max_reference_depth);
+    return resource_once(document_, frame.resources.effective(), "ColorSpace", name, limits_.max_reference_depth);
 }
 
 Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(const pdf_reader::Object& space,

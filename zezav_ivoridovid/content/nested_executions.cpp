@@ -39,7 +39,7 @@ ContentExecutor::ContextRuns& ContentExecutor::context_runs(PdfObjectId id, cons
         .object = ResourceKey::indirect(id),
         .owners = owners_,
         .primary = own_resources.as_dictionary(),
-        .fallback = caller.resources.primary.as_dictionary(),
+        .fallback = caller.resources.effective().as_dictionary(),
         .check_tagging = caller.resources.check_tagging,
         .font = graphics.font ? std::optional<ResourceKey>(graphics.font->key) : std::nullopt,
         .render_mode = graphics.render_mode,
@@ -78,7 +78,7 @@ std::optional<PdfError> ContentExecutor::execute_standalone_stream(const pdf_rea
     }
     if (runs) runs->locations.insert(location);
 
-    const ResourcesContext context{own_resources, caller.resources.primary, false, caller.resources.check_tagging};
+    const ResourcesContext context{own_resources, caller.resources.effective(), false, caller.resources.check_tagging};
     MarkedContentStack& marked = caller.execution.marked;
     StreamExecution execution(marked, caller.execution.graphics);
     if (record_group) {

@@ -66,6 +66,15 @@ std::string cmyk_in(Context context, const std::string& dictionary) {
 const std::string form = "/Type /XObject /Subtype /Form /BBox [0 0 1 1]";
 const std::string pattern = "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1";
 
+// A form without resources, drawn by a form without resources, paints with the page's.
+std::string cmyk_in_nested_form(const std::string& outer_dictionary) {
+    ContentDocument document(Context::Form, "/Fm1 Do");
+    document.object(4, "<< /XObject << /Fm0 6 0 R /Fm1 7 0 R >> /ColorSpace << /DefaultCMYK [/ICCBased 14 0 R] >> >>");
+    document.stream(6, outer_dictionary, "/Fm1 Do");
+    document.stream(7, form, "0 0 0 1 k 0 0 1 1 re f");
+    return document.bytes();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DefaultSpaces, ContentEntryPaths,
     ::testing::Values(
@@ -76,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryRow{"patternWithOwnResources", cmyk_in(Context::Pattern, pattern + " /Resources << >>"), PdfA1b,
                  "PDFA1B-DEVICE-CMYK-001", true},
         EntryRow{"patternWithoutResources", cmyk_in(Context::Pattern, pattern), PdfA1b, "PDFA1B-DEVICE-CMYK-001",
-                 false}),
+                 false},
+        EntryRow{"formWithoutResourcesInOneWithout", cmyk_in_nested_form(form), PdfA2b, "PDFA2B-DEVICE-CMYK-001",
+                 false},
+        EntryRow{"formWithoutResourcesInOneWith",
+                 cmyk_in_nested_form(form + " /Resources << /XObject << /Fm1 7 0 R >> >>"), PdfA2b,
+                 "PDFA2B-DEVICE-CMYK-001", true}),
     [](const ::testing::TestParamInfo<EntryRow>& info) { return info.param.name; });
 
 // A form (6), pattern (16) or glyph procedure (19) drawn twice in the same context draws form 7,
