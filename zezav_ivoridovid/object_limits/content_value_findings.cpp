@@ -58,6 +58,11 @@ void ContentOperandLimits::measure(const pdf_reader::Object& scalar) {
 
 void ContentOperandLimits::measure_real(float value, std::string_view written) {
     const float magnitude = std::fabs(value);
+    // An integer too large for 64 bits is read as a real; it is still an integer out of range.
+    if (magnitude >= 9.2e18F && written.find('.') == std::string_view::npos) {
+        append_retained(integers_, " contains integer value " + std::string(written) + " outside the PDF/A range");
+        return;
+    }
     if (!(magnitude <= static_cast<float>(value_limits::max_real_pdfa1))) {
         append_retained(reals_, " contains real value " + shortest_float_text(value) + " outside the PDF/A-1 range");
     }

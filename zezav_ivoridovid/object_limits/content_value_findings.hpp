@@ -19,7 +19,7 @@ public:
     // beyond 32,767 and 65,535 bytes.
     void measure(const pdf_reader::Object& scalar);
     // One real, read as `value` from the text `written`: beyond 32,767 (and infinities), beyond
-    // 3.403 x 10^38, and nonzero below 1.175 x 10^-38.
+    // 3.403 x 10^38, and nonzero below 1.175 x 10^-38; or an integer too large for 64 bits.
     void measure_real(float value, std::string_view written);
 
     // Hands the waiting findings to the summary as "{location_and_operator} contains ...".

@@ -36,6 +36,7 @@ std::string page(std::string content) { return ContentDocument(Context::Page, st
 const std::string too_large = "[340400000000000000000000000000000000000.0] 0 d";
 const std::string too_small = "[0.00000000000000000000000000000000000000001] 0 d";
 const std::string zero = "[0.0 -0.0] 0 d";
+const std::string beyond_64_bits = "[-123456789012345678901234] 0 d";
 
 INSTANTIATE_TEST_SUITE_P(
     Reals, ContentEntryPaths,
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryRow{"tooSmall3b", page(too_small), PdfA3b, "PDFA3B-REAL-MINIMUM-001", true},
         EntryRow{"zeroRange2b", page(zero), PdfA2b, "PDFA2B-REAL-RANGE-001", false},
         EntryRow{"zeroMinimum2b", page(zero), PdfA2b, "PDFA2B-REAL-MINIMUM-001", false},
-        EntryRow{"zeroMinimum3b", page(zero), PdfA3b, "PDFA3B-REAL-MINIMUM-001", false}),
+        EntryRow{"zeroMinimum3b", page(zero), PdfA3b, "PDFA3B-REAL-MINIMUM-001", false},
+        EntryRow{"integerBeyond64Bits1b", page(beyond_64_bits), PdfA1b, "PDFA1B-INTEGER-RANGE-001", true},
+        EntryRow{"integerBeyond64BitsNoReal1b", page(beyond_64_bits), PdfA1b, "PDFA1B-REAL-RANGE-001", false},
+        EntryRow{"integerBeyond64Bits2b", page(beyond_64_bits), PdfA2b, "PDFA2B-INTEGER-RANGE-001", true}),
     [](const ::testing::TestParamInfo<EntryRow>& info) { return info.param.name; });
 
 // DeviceCMYK without an output intent fails unless a Default space of the resources of the
