@@ -24,11 +24,11 @@ using RuleGroup = void (*)(const RuleInputs& inputs, Failures& failures);
 // How a step of a profile's path ends. In compliance mode the walk may end at an exit point once
 // a failure exists; a group of several steps goes on to its next step and has its exit point
 // after the last (the path's last group has none).
-enum class StepEnd : bool { within_group, exit_point };
+enum class StepEnd : bool { WithinGroup, ExitPoint };
 
 struct RuleStep {
     RuleGroup rule;
-    StepEnd end = StepEnd::exit_point;
+    StepEnd end = StepEnd::ExitPoint;
 };
 
 }  // namespace zezav_ivoridovid

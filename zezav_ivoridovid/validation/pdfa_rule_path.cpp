@@ -46,15 +46,15 @@ constexpr RuleStep steps[] = {
     {validate_xmp_parse_rule},
     // One group: the packet rules, the predefined and extension schema rules, then the
     // identification prefixes.
-    {validate_xmp_packet_rules, within_group},
-    {validate_xmp_schema_rules, within_group},
+    {validate_xmp_packet_rules, WithinGroup},
+    {validate_xmp_schema_rules, WithinGroup},
     {validate_pdfa_identification_prefixes},
     {validate_identification_schema},
     {require_single_declared_value},
     {validate_info_consistency},
     // One group, of level A.
-    {validate_tagged_document, within_group},
-    {validate_structure_tree, within_group},
+    {validate_tagged_document, WithinGroup},
+    {validate_structure_tree, WithinGroup},
     {validate_level_a_language},
     {validate_output_intents},
     // The ICC-based, DeviceN and Separation rules; device colour spaces against the output
@@ -63,24 +63,24 @@ constexpr RuleStep steps[] = {
     {validate_device_color_spaces},
     {validate_xobjects},
     // The graphics group: the graphics-state rules, then the content rules.
-    {validate_graphics, within_group},
+    {validate_graphics, WithinGroup},
     {validate_content_operations},
     {validate_annotations},
     {validate_actions},
     {validate_forms},
     {validate_document_features},
     // The last group, without an exit point inside it.
-    {validate_unicode_names, within_group},
-    {validate_pdf_specifications, within_group},
-    {validate_object_limits, within_group},
-    {validate_stream_filters, within_group},
-    {validate_signatures, within_group},
-    {validate_stream_syntax, within_group},
+    {validate_unicode_names, WithinGroup},
+    {validate_pdf_specifications, WithinGroup},
+    {validate_object_limits, WithinGroup},
+    {validate_stream_filters, WithinGroup},
+    {validate_signatures, WithinGroup},
+    {validate_stream_syntax, WithinGroup},
     // The content's graphics-state nesting findings, then the font rules.
-    {validate_graphics_state_nesting, within_group},
-    {validate_font_dictionaries, within_group},
-    {validate_font_unicode, within_group},
-    {validate_font_embedding, within_group},
+    {validate_graphics_state_nesting, WithinGroup},
+    {validate_font_dictionaries, WithinGroup},
+    {validate_font_unicode, WithinGroup},
+    {validate_font_embedding, WithinGroup},
 };
 
 // The steps through the declared-value rule read only the document facts and the header of the

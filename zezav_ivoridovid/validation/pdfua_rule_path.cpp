@@ -43,23 +43,23 @@ constexpr RuleStep steps[] = {
     // table, list, heading, note, artifact and language rules; optional content and file
     // specifications; XFA and forms; annotations, links and page tabs, the form reference rule,
     // media clips; fonts.
-    {validate_pdfua_structure_tree, within_group},
-    {validate_pdfua_structure_elements, within_group},
+    {validate_pdfua_structure_tree, WithinGroup},
+    {validate_pdfua_structure_elements, WithinGroup},
     // Artifacts and tagging of content, language tags; then the language of outline entries,
     // alternate texts, Span marked content and text, annotations and form fields.
-    {validate_pdfua_content_tagging, within_group},
-    {validate_pdfua_structure_language, within_group},
-    {validate_pdfua_content_language, within_group},
-    {validate_pdfua_annotation_language, within_group},
-    {validate_pdfua_form_field_language, within_group},
+    {validate_pdfua_content_tagging, WithinGroup},
+    {validate_pdfua_structure_language, WithinGroup},
+    {validate_pdfua_content_language, WithinGroup},
+    {validate_pdfua_annotation_language, WithinGroup},
+    {validate_pdfua_form_field_language, WithinGroup},
     // Optional content and file specifications.
-    {validate_pdfua_document_features, within_group},
+    {validate_pdfua_document_features, WithinGroup},
     // Dynamic XFA and the widget rules; annotations, links and page tabs; media clips.
-    {validate_pdfua_forms, within_group},
-    {validate_pdfua_annotations, within_group},
-    {validate_pdfua_form_reference, within_group},
-    {validate_media_clips, within_group},
-    {validate_pdfua_fonts, within_group},
+    {validate_pdfua_forms, WithinGroup},
+    {validate_pdfua_annotations, WithinGroup},
+    {validate_pdfua_form_reference, WithinGroup},
+    {validate_media_clips, WithinGroup},
+    {validate_pdfua_fonts, WithinGroup},
 };
 
 // The steps through the title rule read only the document facts and the header of the syntax
