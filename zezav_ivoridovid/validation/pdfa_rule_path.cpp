@@ -34,7 +34,8 @@ using enum StepEnd;
 // An encrypted document is judged on the encryption rule alone, out of two checks.
 constexpr std::size_t encrypted_total = 2;
 
-// The groups in their fixed order.
+// The groups in their fixed order. The encryption rule heads the list for the preflight; the
+// walk meets it only with unencrypted documents, where it reports nothing.
 constexpr RuleStep steps[] = {
     {validate_encryption},
     {validate_header},
