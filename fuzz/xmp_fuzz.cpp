@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(metadata.first_pdfaid_part.has_value() == !metadata.pdfaid_parts.empty());
     require(metadata.first_pdfaid_conformance.has_value() == !metadata.pdfaid_conformances.empty());
     require(metadata.has_title || metadata.titles.empty());
-    require(codes_within(metadata.extension_schema_issues, 1, 19));
     require(codes_within(metadata.identification_prefix_issues, 4, 7));
     require(codes_within(metadata.pdfua_identification_prefix_issues, 3, 5));
     require(all_braced(metadata.undefined_predefined_properties) && all_braced(metadata.predefined_value_type_mismatches));

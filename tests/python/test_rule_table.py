@@ -71,3 +71,17 @@ def test_profiles_list_what_they_can_report(name, rule_id, present):
 
 def test_unimplemented_profiles_list_nothing():
     assert ValidationProfile.PDF_A_4.rules() == [] and ValidationProfile.PDF_UA_2.rules() == []
+
+
+def test_every_row_id_appears_in_a_test():
+    """A row that no test names is a rule that nothing exercises; this file's own mentions do not count."""
+    listed = listed_ids()
+    written = {match for path in [*ROOT.glob("zezav_ivoridovid/**/*.cpp"), *ROOT.glob("zezav_ivoridovid/**/*.hpp")]
+               for match in RULE_ID.findall(path.read_text())}
+    tests = [path for pattern in ("tests/**/*.py", "tests/**/*.cpp", "tests/**/*.hpp") for path in ROOT.glob(pattern)]
+    text = "\n".join(path.read_text(errors="replace") for path in tests if path != pathlib.Path(__file__).resolve())
+    untested = [rule_id for rule_id in sorted(written)
+                if rule_id not in text
+                and not any(reported(rule_id, name) in listed[name] and reported(rule_id, name) in text
+                            for name in IMPLEMENTED)]
+    assert untested == []

@@ -14,7 +14,8 @@ namespace zezav_ivoridovid {
 namespace {
 
 using Fields = std::vector<XmpProperty>;
-using Issues = std::set<std::uint8_t>;
+using Issues = std::set<ExtensionSchemaIssue>;
+using enum ExtensionSchemaIssue;
 
 // One kind of extension-schema object: the namespace and prefix of its fields, the fields it
 // allows and, of those, the ones it requires.
@@ -37,29 +38,6 @@ constexpr ObjectKind property_kind{xmp_namespace::pdfa_property, "pdfaProperty",
 constexpr ObjectKind type_kind{xmp_namespace::pdfa_type, "pdfaType", type_field_names,
                                std::span<const std::string_view>(type_field_names).first(4)};
 constexpr ObjectKind field_kind{xmp_namespace::pdfa_field, "pdfaField", field_field_names, field_field_names};
-
-// Issue codes, in the order the table of rules lists them.
-enum Issue : std::uint8_t {
-    foreign_field = 1,
-    container = 2,
-    schema_name = 3,
-    schema_namespace = 4,
-    schema_prefix = 5,
-    schema_properties = 6,
-    schema_value_types = 7,
-    property_name = 8,
-    property_value_type = 9,
-    property_category = 10,
-    property_description = 11,
-    type_name = 12,
-    type_namespace = 13,
-    type_prefix = 14,
-    type_description = 15,
-    type_fields = 16,
-    field_name = 17,
-    field_value_type = 18,
-    field_description = 19,
-};
 
 constexpr std::array<std::string_view, 27> builtin_type_keys{
     "agentname", "any",      "boolean",     "cfapattern",     "date",          "devicesettings", "dimensions",
@@ -146,29 +124,29 @@ bool known_value_type(const XmpProperty* field, const KnownKeys& known) {
 
 void inspect_property_item(const XmlNode& item, std::string_view text, const KnownKeys& known, Issues& issues) {
     const Fields fields = item_fields(item);
-    if (has_foreign_field(fields, property_kind)) issues.insert(foreign_field);
-    if (!proper_field(fields, property_kind, "name", text)) issues.insert(property_name);
+    if (has_foreign_field(fields, property_kind)) issues.insert(ForeignField);
+    if (!proper_field(fields, property_kind, "name", text)) issues.insert(PropertyName);
     if (!known_value_type(proper_field(fields, property_kind, "valueType", text), known))
-        issues.insert(property_value_type);
+        issues.insert(PropertyValueType);
     const XmpProperty* category = find_field(fields, property_kind, "category");
     const std::optional<std::string> category_value = category && category->is_simple() ? category->value() : std::nullopt;
-    if (category_value != "external" && category_value != "internal") issues.insert(property_category);
-    if (!proper_field(fields, property_kind, "description", text)) issues.insert(property_description);
+    if (category_value != "external" && category_value != "internal") issues.insert(PropertyCategory);
+    if (!proper_field(fields, property_kind, "description", text)) issues.insert(PropertyDescription);
 }
 
 void inspect_field_item(const XmlNode& item, std::string_view text, const KnownKeys& known, Issues& issues) {
     const Fields fields = item_fields(item);
-    if (has_foreign_field(fields, field_kind)) issues.insert(foreign_field);
-    if (!proper_field(fields, field_kind, "name", text)) issues.insert(field_name);
-    if (!known_value_type(proper_field(fields, field_kind, "valueType", text), known)) issues.insert(field_value_type);
-    if (!proper_field(fields, field_kind, "description", text)) issues.insert(field_description);
+    if (has_foreign_field(fields, field_kind)) issues.insert(ForeignField);
+    if (!proper_field(fields, field_kind, "name", text)) issues.insert(FieldName);
+    if (!known_value_type(proper_field(fields, field_kind, "valueType", text), known)) issues.insert(FieldValueType);
+    if (!proper_field(fields, field_kind, "description", text)) issues.insert(FieldDescription);
 }
 
 void inspect_type_item(const XmlNode& item, std::string_view text, const KnownKeys& known, Issues& issues) {
     const Fields fields = item_fields(item);
-    if (has_foreign_field(fields, type_kind)) issues.insert(foreign_field);
-    constexpr std::array<std::pair<std::string_view, Issue>, 4> required{
-        {{"type", type_name}, {"namespaceURI", type_namespace}, {"prefix", type_prefix}, {"description", type_description}}};
+    if (has_foreign_field(fields, type_kind)) issues.insert(ForeignField);
+    constexpr std::array<std::pair<std::string_view, ExtensionSchemaIssue>, 4> required{
+        {{"type", TypeName}, {"namespaceURI", TypeNamespace}, {"prefix", TypePrefix}, {"description", TypeDescription}}};
     for (const auto& [name, issue] : required) {
         if (!proper_field(fields, type_kind, name, text)) issues.insert(issue);
     }
@@ -177,7 +155,7 @@ void inspect_type_item(const XmlNode& item, std::string_view text, const KnownKe
     const std::vector<const XmlNode*> field_items = field_sequence->array_items();
     if (field_sequence->array_kind() != XmpArrayKind::Seq ||
         !std::all_of(field_items.begin(), field_items.end(), [](const XmlNode* field) { return item_is_valid(*field, field_kind); }))
-        issues.insert(type_fields);
+        issues.insert(TypeFields);
     for (const XmlNode* field : field_items) inspect_field_item(*field, text, known, issues);
 }
 
@@ -187,18 +165,18 @@ std::vector<const XmlNode*> items_of(const XmpProperty* property) {
 
 void inspect_schema_definition(const XmlNode& schema, std::string_view text, bool declares_part_2_or_3, Issues& issues) {
     const Fields fields = item_fields(schema);
-    if (has_foreign_field(fields, schema_kind)) issues.insert(foreign_field);
-    constexpr std::array<std::pair<std::string_view, Issue>, 3> required{
-        {{"schema", schema_name}, {"namespaceURI", schema_namespace}, {"prefix", schema_prefix}}};
+    if (has_foreign_field(fields, schema_kind)) issues.insert(ForeignField);
+    constexpr std::array<std::pair<std::string_view, ExtensionSchemaIssue>, 3> required{
+        {{"schema", SchemaName}, {"namespaceURI", SchemaNamespace}, {"prefix", SchemaPrefix}}};
     for (const auto& [name, issue] : required) {
         if (!proper_field(fields, schema_kind, name, text)) issues.insert(issue);
     }
     const XmpProperty* properties = find_field(fields, schema_kind, "property");
     if (properties && !is_valid_sequence(*properties, text, schema_kind.prefix, property_kind))
-        issues.insert(schema_properties);
+        issues.insert(SchemaProperties);
     const XmpProperty* value_types = find_field(fields, schema_kind, "valueType");
     if (value_types && !is_valid_sequence(*value_types, text, schema_kind.prefix, type_kind))
-        issues.insert(schema_value_types);
+        issues.insert(SchemaValueTypes);
 
     KnownKeys known(builtin_type_keys.begin(), builtin_type_keys.end());
     if (declares_part_2_or_3) known.insert(part_2_or_3_type_keys.begin(), part_2_or_3_type_keys.end());
@@ -272,10 +250,10 @@ const std::string* ExtensionSchemaDefinitions::declared_type(std::string_view na
     return declared == schema->second.end() ? nullptr : &declared->second;
 }
 
-std::set<std::uint8_t> inspect_extension_schemas(const XmlNode& rdf_root, std::string_view text, bool declares_part_2_or_3) {
+std::set<ExtensionSchemaIssue> inspect_extension_schemas(const XmlNode& rdf_root, std::string_view text, bool declares_part_2_or_3) {
     Issues issues;
     for (const XmpProperty& container : schema_containers(rdf_root, text)) {
-        if (container.array_kind() != XmpArrayKind::Bag || container.prefix(text) != "pdfaExtension") issues.insert(Issue::container);
+        if (container.array_kind() != XmpArrayKind::Bag || container.prefix(text) != "pdfaExtension") issues.insert(Container);
         for (const XmlNode* schema : container.array_items()) inspect_schema_definition(*schema, text, declares_part_2_or_3, issues);
     }
     return issues;

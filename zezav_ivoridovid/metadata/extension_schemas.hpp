@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "zezav_ivoridovid/metadata/extension_schema_issue.hpp"
 #include "zezav_ivoridovid/metadata/xml_tree.hpp"
 #include "zezav_ivoridovid/metadata/xmp_value_types.hpp"
 
@@ -24,10 +25,10 @@ struct ExtensionSchemaDefinitions {
     const std::string* declared_type(std::string_view namespace_uri, std::string_view name) const;
 };
 
-// Codes 1 to 19 of the problems in the extension-schema containers and their definitions.
+// The problems in the extension-schema containers and their definitions.
 // `declares_part_2_or_3` lets declarations use the structure types that PDF/A-2 and PDF/A-3
 // predefine (font, colorant, marker, ...).
-std::set<std::uint8_t> inspect_extension_schemas(const XmlNode& rdf_root, std::string_view text, bool declares_part_2_or_3);
+std::set<ExtensionSchemaIssue> inspect_extension_schemas(const XmlNode& rdf_root, std::string_view text, bool declares_part_2_or_3);
 
 ExtensionSchemaDefinitions extension_schema_property_definitions(const XmlNode& rdf_root, std::string_view text);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "zezav_ivoridovid/metadata/extension_schema_issue.hpp"
+
 namespace zezav_ivoridovid {
 
 // The facts of one parsed XMP packet. Lists keep document order; sets are sorted so that
@@ -26,7 +28,7 @@ struct XmpMetadata {
     std::optional<std::string> first_pdfaid_part;
     std::optional<std::string> first_pdfaid_conformance;
     std::size_t creator_property_count = 0;
-    std::set<std::uint8_t> extension_schema_issues;
+    std::set<ExtensionSchemaIssue> extension_schema_issues;
     std::set<std::string> undefined_predefined_properties;
     std::set<std::string> predefined_value_type_mismatches;
     std::set<std::string> undefined_extension_properties;

@@ -1,6 +1,5 @@
 #include "zezav_ivoridovid/metadata/xmp_schema_rules.hpp"
 
-#include <cstdint>
 #include <set>
 #include <string>
 
@@ -25,6 +24,17 @@ std::string listed_message(const Rule& rule, const std::set<std::string>& entrie
     return std::string(pattern.substr(0, slot)) + joined(entries) + std::string(pattern.substr(slot + 2));
 }
 
+// Each issue has its row, in the issues' order (FieldDescription last), so that the failures
+// keep that order.
+constexpr bool rows_follow_issues() {
+    const auto& rows = rules::extension_issue_rules;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (rows[i].issue != ExtensionSchemaIssue(i)) return false;
+    }
+    return std::size(rows) == std::size_t(ExtensionSchemaIssue::FieldDescription) + 1;
+}
+static_assert(rows_follow_issues());
+
 }  // namespace
 
 void validate_xmp_schema_rules(const RuleInputs& in, Failures& failures) {
@@ -40,9 +50,8 @@ void validate_xmp_schema_rules(const RuleInputs& in, Failures& failures) {
     if (!xmp.undefined_extension_properties.empty() || !xmp.undefined_predefined_properties.empty())
         failures.report(rules::property_definition, id);
     report_listed(rules::extension_value_shape, xmp.extension_value_type_mismatches);
-    for (const std::uint8_t code : xmp.extension_schema_issues) {
-        if (code >= 1 && code <= std::size(rules::extension_issue_rules))
-            failures.report(*rules::extension_issue_rules[code - 1], id);
+    for (const auto& [issue, rule] : rules::extension_issue_rules) {
+        if (xmp.extension_schema_issues.contains(issue)) failures.report(*rule, id);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zezav_ivoridovid/metadata/extension_schema_issue.hpp"
 #include "zezav_ivoridovid/rules/rule_inputs.hpp"
 
 // Properties outside the predefined and declared extension schemas, values of the wrong shape,
@@ -21,7 +22,7 @@ inline constexpr Rule property_definition{"PDFA1B-XMP-PROPERTY-DEFINITION-001", 
 inline constexpr Rule extension_value_shape{"PDFA1B-XMP-EXTENSION-PROPERTY-VALUE-SHAPE-001", Metadata, pdfa,
                                             "XMP extension properties use incompatible declared value shapes: {}"};
 
-// One rule per extension-schema issue code, in code order from 1.
+// One rule per extension-schema issue.
 inline constexpr Rule extension_fields{"PDFA1B-XMP-EXTENSION-FIELDS-001", Metadata, pdfa,
                                        "an XMP extension-schema object contains a field not defined by PDF/A-1"};
 inline constexpr Rule extension_container{"PDFA1B-XMP-EXTENSION-CONTAINER-001", Metadata, pdfa,
@@ -61,12 +62,32 @@ inline constexpr Rule field_value_type{"PDFA1B-XMP-EXTENSION-FIELD-VALUE-TYPE-00
 inline constexpr Rule field_description{"PDFA1B-XMP-EXTENSION-FIELD-DESCRIPTION-001", Metadata, pdfa,
                                         "an extension-schema field has an invalid description"};
 
-// Indexed by issue code minus one.
-inline constexpr const Rule* extension_issue_rules[] = {
-    &extension_fields,  &extension_container, &schema_name,         &schema_namespace,  &schema_prefix,
-    &schema_properties, &schema_value_types,  &property_name,       &property_value_type, &property_category,
-    &property_description, &type_name,        &type_namespace,      &type_prefix,       &type_description,
-    &type_fields,       &field_name,          &field_value_type,    &field_description,
+struct ExtensionIssueRule {
+    ExtensionSchemaIssue issue;
+    const Rule* rule;
+};
+
+// The rule of each extension-schema issue, in the order of the issues.
+inline constexpr ExtensionIssueRule extension_issue_rules[] = {
+    {ExtensionSchemaIssue::ForeignField, &extension_fields},
+    {ExtensionSchemaIssue::Container, &extension_container},
+    {ExtensionSchemaIssue::SchemaName, &schema_name},
+    {ExtensionSchemaIssue::SchemaNamespace, &schema_namespace},
+    {ExtensionSchemaIssue::SchemaPrefix, &schema_prefix},
+    {ExtensionSchemaIssue::SchemaProperties, &schema_properties},
+    {ExtensionSchemaIssue::SchemaValueTypes, &schema_value_types},
+    {ExtensionSchemaIssue::PropertyName, &property_name},
+    {ExtensionSchemaIssue::PropertyValueType, &property_value_type},
+    {ExtensionSchemaIssue::PropertyCategory, &property_category},
+    {ExtensionSchemaIssue::PropertyDescription, &property_description},
+    {ExtensionSchemaIssue::TypeName, &type_name},
+    {ExtensionSchemaIssue::TypeNamespace, &type_namespace},
+    {ExtensionSchemaIssue::TypePrefix, &type_prefix},
+    {ExtensionSchemaIssue::TypeDescription, &type_description},
+    {ExtensionSchemaIssue::TypeFields, &type_fields},
+    {ExtensionSchemaIssue::FieldName, &field_name},
+    {ExtensionSchemaIssue::FieldValueType, &field_value_type},
+    {ExtensionSchemaIssue::FieldDescription, &field_description},
 };
 
 inline constexpr const Rule* table[] = {

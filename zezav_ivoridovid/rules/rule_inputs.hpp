@@ -21,11 +21,14 @@ struct RuleInputs {
 // An area's rule function.
 using RuleGroup = void (*)(const RuleInputs& inputs, Failures& failures);
 
-// One step of a profile's path. In compliance mode the walk may end after a step with an exit
-// point once a failure exists; a group of several functions has its exit point after the last.
+// How a step of a profile's path ends. In compliance mode the walk may end at an exit point once
+// a failure exists; a group of several steps goes on to its next step and has its exit point
+// after the last (the path's last group has none).
+enum class StepEnd : bool { WithinGroup, ExitPoint };
+
 struct RuleStep {
     RuleGroup rule;
-    bool exit_point = true;
+    StepEnd end = StepEnd::ExitPoint;
 };
 
 }  // namespace zezav_ivoridovid

@@ -20,7 +20,6 @@ inline constexpr const Rule* table[] = {&byte_range, &certificate, &signer_count
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace signature_rules
 
-// The signature rules, among the stream-safety rules after the filter rules.
 void validate_signatures(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

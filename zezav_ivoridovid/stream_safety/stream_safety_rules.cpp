@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "zezav_ivoridovid/signatures/signature_rules.hpp"
-
 namespace zezav_ivoridovid {
 namespace {
 
@@ -26,7 +24,7 @@ std::string external_data_message(const std::vector<StreamFailure>& streams) {
 
 }  // namespace
 
-void validate_stream_safety(const RuleInputs& in, Failures& failures) {
+void validate_stream_filters(const RuleInputs& in, Failures& failures) {
     const StreamSafetySummary& streams = in.inspections.stream_safety;
 
     const auto& external = streams.external_data_streams;
@@ -35,7 +33,10 @@ void validate_stream_safety(const RuleInputs& in, Failures& failures) {
                         external.size() == 1 ? std::optional<PdfObjectId>(external.front().id) : std::nullopt);
     failures.report_objects(rules::lzw, streams.lzw_filter_streams);
     failures.report_objects(rules::filter, streams.non_pdfa2_filter_streams);
-    validate_signatures(in, failures);
+}
+
+void validate_stream_syntax(const RuleInputs& in, Failures& failures) {
+    const StreamSafetySummary& streams = in.inspections.stream_safety;
     const ContentExecutionSummary& content = in.inspections.content_execution;
     if (content.non_pdfa2_inline_filter) {
         failures.report(rules::inline_image_filter, *content.non_pdfa2_inline_filter +

@@ -40,6 +40,10 @@ inline constexpr const Rule* table[] = {
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace stream_safety_rules
 
-void validate_stream_safety(const RuleInputs& inputs, Failures& failures);
+// External stream data and the filters of streams.
+void validate_stream_filters(const RuleInputs& inputs, Failures& failures);
+// Inline-image filters, cross-reference streams and sections, hexadecimal strings and the
+// syntax of objects and streams.
+void validate_stream_syntax(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

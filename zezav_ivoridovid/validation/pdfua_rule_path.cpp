@@ -19,6 +19,8 @@
 namespace zezav_ivoridovid {
 namespace {
 
+using enum StepEnd;
+
 constexpr ValidationProfile profile = ValidationProfile::PdfUa1;
 
 // In their fixed order, one group each but the last.
@@ -41,26 +43,33 @@ constexpr RuleStep steps[] = {
     // table, list, heading, note, artifact and language rules; optional content and file
     // specifications; XFA and forms; annotations, links and page tabs, the form reference rule,
     // media clips; fonts.
-    {validate_pdfua_structure_tree, false},
-    {validate_pdfua_structure_elements, false},
+    {validate_pdfua_structure_tree, WithinGroup},
+    {validate_pdfua_structure_elements, WithinGroup},
     // Artifacts and tagging of content, language tags; then the language of outline entries,
     // alternate texts, Span marked content and text, annotations and form fields.
-    {validate_pdfua_content_tagging, false},
-    {validate_pdfua_structure_language, false},
-    {validate_pdfua_content_language, false},
-    {validate_pdfua_annotation_language, false},
-    {validate_pdfua_form_field_language, false},
+    {validate_pdfua_content_tagging, WithinGroup},
+    {validate_pdfua_structure_language, WithinGroup},
+    {validate_pdfua_content_language, WithinGroup},
+    {validate_pdfua_annotation_language, WithinGroup},
+    {validate_pdfua_form_field_language, WithinGroup},
     // Optional content and file specifications.
-    {validate_pdfua_document_features, false},
+    {validate_pdfua_document_features, WithinGroup},
     // Dynamic XFA and the widget rules; annotations, links and page tabs; media clips.
-    {validate_pdfua_forms, false},
-    {validate_pdfua_annotations, false},
-    {validate_pdfua_form_reference, false},
-    {validate_media_clips, false},
-    {validate_pdfua_fonts, false},
+    {validate_pdfua_forms, WithinGroup},
+    {validate_pdfua_annotations, WithinGroup},
+    {validate_pdfua_form_reference, WithinGroup},
+    {validate_media_clips, WithinGroup},
+    {validate_pdfua_fonts, WithinGroup},
 };
 
+// The steps through the title rule read only the document facts and the header of the syntax
+// scan.
+constexpr auto preflight_steps = steps_through(steps, validate_pdfua_metadata_title);
+static_assert(!preflight_steps.empty());
+
 }  // namespace
+
+std::span<const RuleStep> pdfua_preflight_steps() { return preflight_steps; }
 
 ValidationReport validate_pdfua_path(DocumentFacts document, const InspectionSummary& inspections,
                                      bool stop_at_first_failure) {

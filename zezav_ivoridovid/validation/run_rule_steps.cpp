@@ -6,7 +6,7 @@ void run_rule_steps(std::span<const RuleStep> steps, const RuleInputs& inputs, b
                     Failures& failures) {
     for (const RuleStep& step : steps) {
         step.rule(inputs, failures);
-        if (stop_at_first_failure && step.exit_point && !failures.empty()) return;
+        if (stop_at_first_failure && step.end == StepEnd::ExitPoint && !failures.empty()) return;
     }
 }
 

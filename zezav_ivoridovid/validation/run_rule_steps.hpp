@@ -11,4 +11,13 @@ namespace zezav_ivoridovid {
 void run_rule_steps(std::span<const RuleStep> steps, const RuleInputs& inputs, bool stop_at_first_failure,
                     Failures& failures);
 
+// The leading steps of a path up to and including the step that runs `last`; none when no step
+// runs it.
+constexpr std::span<const RuleStep> steps_through(std::span<const RuleStep> steps, RuleGroup last) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].rule == last) return steps.first(i + 1);
+    }
+    return {};
+}
+
 }  // namespace zezav_ivoridovid

@@ -70,6 +70,17 @@ void tagging(InspectionSummary& s) {
     c.text_without_lang = {{"page 1 text has no local, inherited, or catalog /Lang", stream_5}};
     c.span_alt_without_lang = {{"page 1 Span marked content /Alt has no local, inherited, or catalog /Lang", {}}};
 }
+void inherited_resources(InspectionSummary& s) {
+    s.content_execution.inherited_resources = {
+        {"page 1/XObject /Fm0 refers to resources inherited from its page: /F1", PdfObjectId{7, 0}}};
+}
+void spans_and_artifacts(InspectionSummary& s) {
+    ContentExecutionSummary& c = s.content_execution;
+    c.tagged_in_artifact = {{"page 2 contains tagged content inside /Artifact marked content", stream_5}};
+    c.span_actual_text_without_lang = {
+        {"page 2 Span marked content /ActualText has no local, inherited, or catalog /Lang", stream_5}};
+    c.span_e_without_lang = {{"page 2 Span marked content /E has no local, inherited, or catalog /Lang", stream_5}};
+}
 void tagging_with_catalog_lang(InspectionSummary& s) {
     tagging(s);
     s.document_features.structure_tree.catalog_has_lang = true;
@@ -97,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"overprintNotPdfa1", validate_content_operations, two_overprints, PdfA1b, {}},
         RuleCase{"operatorsAndInlineImages", validate_content_operations, undefined_operators, PdfA1a, {operators, lzw, interpolate}},
         RuleCase{"notUnderUa", validate_content_operations, undefined_operators, PdfUa1, {}},
+        RuleCase{"inheritedResourcesPdfa2", validate_content_operations, inherited_resources, PdfA3u,
+                 {"PDFA1B-CONTENT-RESOURCES-001: page 1/XObject /Fm0 refers to resources inherited from its page: /F1"}},
+        RuleCase{"inheritedResourcesNotPdfa1", validate_content_operations, inherited_resources, PdfA1b, {}},
         RuleCase{"contentLimitsPdfa1", validate_object_limits, content_limits, PdfA1b,
                  {"PDFA1B-INTEGER-RANGE-001: page 1/Td contains integer value 2147483648 outside the PDF/A range",
                   "PDFA1B-REAL-RANGE-001: page 1/d contains real value 32767.5 outside the PDF/A-1 range",
@@ -106,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "PDFA1B-REAL-RANGE-001: page 1/d contains real value 3.5e+38 outside the PDF/A-2/3 range",
                   "PDFA1B-STRING-LENGTH-001: page 1 contains a literal string longer than 32767 bytes",
                   "PDFA1B-REAL-MINIMUM-001: page 1/Td contains real value 1e-41 closer to zero than the PDF/A-2/3 minimum"}},
-        RuleCase{"inlineFilterAndHexPdfa2", validate_stream_safety, inline_filter_and_hex, PdfA3b,
+        RuleCase{"inlineFilterAndHexPdfa2", validate_stream_syntax, inline_filter_and_hex, PdfA3b,
                  {"PDFA1B-INLINE-IMAGE-FILTER-001: page 3/inline image declares a filter that PDF/A-2 and PDF/A-3 do not permit",
                   "PDFA1B-HEX-STRING-LENGTH-001: a hexadecimal string contains an odd number of non-whitespace characters",
                   "PDFA1B-HEX-STRING-CHARACTERS-001: a hexadecimal string contains a non-hexadecimal character"}},
-        RuleCase{"hexPdfa1", validate_stream_safety, inline_filter_and_hex, PdfA1b,
+        RuleCase{"hexPdfa1", validate_stream_syntax, inline_filter_and_hex, PdfA1b,
                  {"PDFA1B-HEX-STRING-LENGTH-001: a hexadecimal string contains an odd number of non-whitespace characters",
                   "PDFA1B-HEX-STRING-CHARACTERS-001: a hexadecimal string contains a non-hexadecimal character"}},
         RuleCase{"nesting", validate_graphics_state_nesting, nesting_and_lang, PdfA2b,
@@ -124,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"pdfuaLanguageWithoutCatalogLang", validate_pdfua_content_language, tagging, PdfUa1,
                  {"PDFUA1-SPAN-ALT-TEXT-LANGUAGE-001: page 1 Span marked content /Alt has no local, inherited, or catalog /Lang",
                   "PDFUA1-TEXT-LANGUAGE-001: page 1 text has no local, inherited, or catalog /Lang"}},
+        RuleCase{"pdfuaTaggedInsideArtifact", validate_pdfua_content_tagging, spans_and_artifacts, PdfUa1,
+                 {"PDFUA1-TAGGED-CONTENT-INSIDE-ARTIFACT-001: page 2 contains tagged content inside /Artifact marked content"}},
+        RuleCase{"pdfuaSpanLanguages", validate_pdfua_content_language, spans_and_artifacts, PdfUa1,
+                 {"PDFUA1-SPAN-ACTUAL-TEXT-LANGUAGE-001: page 2 Span marked content /ActualText has no local, inherited, or catalog /Lang",
+                  "PDFUA1-SPAN-E-TEXT-LANGUAGE-001: page 2 Span marked content /E has no local, inherited, or catalog /Lang"}},
         RuleCase{"pdfuaLanguageWithCatalogLang", validate_pdfua_content_language, tagging_with_catalog_lang, PdfUa1, {}},
         RuleCase{"pdfuaRulesNotOnPdfa", validate_pdfua_content_tagging, tagging, PdfA2a, {}}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });

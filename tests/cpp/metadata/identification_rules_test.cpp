@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,36 @@ TEST(PdfaIdentificationPrefixes, CorrOnlyFromPartTwo) {
     EXPECT_EQ(pdfa2[1].object_id, (PdfObjectId{5, 0}));
 }
 
+TEST(IdentificationPrefixes, EachRecordedIssueHasItsOwnRule) {
+    using P = ValidationProfile;
+    constexpr auto pdfa = &XmpMetadata::identification_prefix_issues;
+    constexpr auto pdfua = &XmpMetadata::pdfua_identification_prefix_issues;
+    const struct {
+        RuleGroup rule;
+        P profile;
+        std::set<std::uint8_t> XmpMetadata::*issues;
+        std::uint8_t code;
+        Ids ids;
+    } cases[] = {
+        {validate_pdfa_identification_prefixes, P::PdfA1b, pdfa, 5, {"PDFA1B-ID-CONFORMANCE-PREFIX-001"}},
+        {validate_pdfa_identification_prefixes, P::PdfA1a, pdfa, 6, {"PDFA1B-ID-AMD-PREFIX-001"}},
+        {validate_pdfa_identification_prefixes, P::PdfA3u, pdfa, 6, {"PDFA1B-ID-AMD-PREFIX-001"}},
+        {validate_pdfa_identification_prefixes, P::PdfA2b, pdfua, 4, {}},
+        {validate_pdfua_part_prefix, P::PdfUa1, pdfua, 3, {"PDFUA1-ID-PART-PREFIX-001"}},
+        {validate_pdfua_amd_prefix, P::PdfUa1, pdfua, 4, {"PDFUA1-ID-AMD-PREFIX-001"}},
+        {validate_pdfua_corr_prefix, P::PdfUa1, pdfua, 5, {"PDFUA1-ID-CORR-PREFIX-001"}},
+        {validate_pdfua_part_prefix, P::PdfUa1, pdfua, 4, {}},
+        {validate_pdfua_corr_prefix, P::PdfUa1, pdfa, 5, {}},
+    };
+    for (const auto& c : cases) {
+        XmpMetadata xmp;
+        xmp.*c.issues = {c.code};
+        const auto failures = run(c.rule, with_xmp(xmp), c.profile);
+        EXPECT_EQ(rule_ids(failures), c.ids) << debug_text(c.profile) << " " << int(c.code);
+        for (const auto& failure : failures) EXPECT_EQ(failure.object_id, (PdfObjectId{5, 0}));
+    }
+}
+
 TEST(PdfuaIdentificationPart, AcceptsAnyWayOfWritingOne) {
     const struct {
         std::vector<std::string> parts;
@@ -51,6 +83,7 @@ TEST(PdfuaIdentificationPart, AcceptsAnyWayOfWritingOne) {
     two.pdfuaid_parts = {"2"};
     const auto declared_two = run(validate_pdfua_identification_part, with_xmp(two), ValidationProfile::PdfUa1);
     const auto without_xmp = run(validate_pdfua_identification_part, DocumentFacts{}, ValidationProfile::PdfUa1);
+    EXPECT_EQ(rule_ids(declared_two), Ids{"PDFUA1-ID-PART-001"});
     ASSERT_EQ(declared_two.size(), 1u);
     ASSERT_EQ(without_xmp.size(), 1u);
     EXPECT_EQ(declared_two[0].message, R"(XMP declares PDF/UA part values ["2"], expected exactly one value 1)");

@@ -16,6 +16,7 @@ namespace {
 using testing::xmp_packet;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Issue = ExtensionSchemaIssue;
 
 XmpMetadata findings(const std::string& body, const std::string& attributes = "") {
     Result<XmpMetadata, std::string> result = parse_xmp(xmp_packet(body, attributes));
@@ -170,34 +171,34 @@ TEST(ExtensionSchemas, RecordsEveryIssueCode) {
     const struct {
         const char* name;
         std::string body;
-        std::set<std::uint8_t> issues;
+        std::set<Issue> issues;
     } cases[] = {
-        {"container written as Seq", extension(property("a", "Text"), "", schema_identity, "pdfaExtension:schemas", "Seq"), {2}},
-        {"container with another prefix", extension(property("a", "Text"), "", schema_identity, "other:schemas"), {2}},
+        {"container written as Seq", extension(property("a", "Text"), "", schema_identity, "pdfaExtension:schemas", "Seq"), {Issue::Container}},
+        {"container with another prefix", extension(property("a", "Text"), "", schema_identity, "other:schemas"), {Issue::Container}},
         {"schema without prefix",
          extension(property("a", "Text"), "",
                    "<pdfaSchema:schema>S</pdfaSchema:schema><pdfaSchema:namespaceURI>urn:test:p</pdfaSchema:namespaceURI>"),
-         {5}},
+         {Issue::SchemaPrefix}},
         {"schema with a foreign field", extension(property("a", "Text"), "", schema_identity + "<pdfaSchema:foo>f</pdfaSchema:foo>"),
-         {1}},
+         {Issue::ForeignField}},
         {"schema name as a structure",
          extension(property("a", "Text"), "",
                    "<pdfaSchema:schema rdf:parseType='Resource'/><pdfaSchema:namespaceURI>urn:test:p"
                    "</pdfaSchema:namespaceURI><pdfaSchema:prefix>p</pdfaSchema:prefix>"),
-         {3}},
-        {"category with a capital", extension(property("a", "Text", "External"), "", schema_identity), {10}},
-        {"undeclared value type", extension(property("a", "Font"), "", schema_identity), {9}},
+         {Issue::SchemaName}},
+        {"category with a capital", extension(property("a", "Text", "External"), "", schema_identity), {Issue::PropertyCategory}},
+        {"undeclared value type", extension(property("a", "Font"), "", schema_identity), {Issue::PropertyValueType}},
         {"property without description",
          extension("<rdf:li rdf:parseType='Resource'><pdfaProperty:name>a</pdfaProperty:name><pdfaProperty:valueType>"
                    "Text</pdfaProperty:valueType><pdfaProperty:category>internal</pdfaProperty:category></rdf:li>",
                    "", schema_identity),
-         {6, 11}},
+         {Issue::SchemaProperties, Issue::PropertyDescription}},
         {"value type without prefix",
          extension(property("a", "Text"),
                    "<rdf:li rdf:parseType='Resource'><pdfaType:type>T</pdfaType:type><pdfaType:namespaceURI>urn:test:q"
                    "</pdfaType:namespaceURI><pdfaType:description>d</pdfaType:description></rdf:li>",
                    schema_identity),
-         {7, 14}},
+         {Issue::SchemaValueTypes, Issue::TypePrefix}},
         {"field with an unknown type",
          extension(property("a", "Text"),
                    "<rdf:li rdf:parseType='Resource'><pdfaType:type>T</pdfaType:type><pdfaType:namespaceURI>urn:test:q"
@@ -206,7 +207,7 @@ TEST(ExtensionSchemas, RecordsEveryIssueCode) {
                    "x</pdfaField:name><pdfaField:valueType>Nothing</pdfaField:valueType><pdfaField:description>d"
                    "</pdfaField:description></rdf:li></rdf:Seq></pdfaType:field></rdf:li>",
                    schema_identity),
-         {18}},
+         {Issue::FieldValueType}},
         {"field sequence as a Bag",
          extension(property("a", "Text"),
                    "<rdf:li rdf:parseType='Resource'><pdfaType:type>T</pdfaType:type><pdfaType:namespaceURI>urn:test:q"
@@ -215,15 +216,15 @@ TEST(ExtensionSchemas, RecordsEveryIssueCode) {
                    "x</pdfaField:name><pdfaField:valueType>Text</pdfaField:valueType></rdf:li></rdf:Bag>"
                    "</pdfaType:field></rdf:li>",
                    schema_identity),
-         {16, 19}},
-        {"declared type used in a sequence", extension(property("a", "seq T"), point_type, schema_identity), {9}},
+         {Issue::TypeFields, Issue::FieldDescription}},
+        {"declared type used in a sequence", extension(property("a", "seq T"), point_type, schema_identity), {Issue::PropertyValueType}},
     };
     for (const auto& c : cases) EXPECT_EQ(findings(c.body).extension_schema_issues, c.issues) << c.name;
 }
 
 TEST(ExtensionSchemas, Part2StructureTypesAreKnownWhenThePacketDeclaresPart2) {
     const std::string body = extension(property("a", "Colorant"), "", schema_identity);
-    EXPECT_THAT(findings(body, "pdfaid:part='1'").extension_schema_issues, ElementsAre(9));
+    EXPECT_THAT(findings(body, "pdfaid:part='1'").extension_schema_issues, ElementsAre(Issue::PropertyValueType));
     EXPECT_THAT(findings(body, "pdfaid:part='2'").extension_schema_issues, IsEmpty());
 }
 

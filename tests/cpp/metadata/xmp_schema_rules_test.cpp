@@ -9,6 +9,8 @@
 namespace zezav_ivoridovid {
 namespace {
 
+using Issue = ExtensionSchemaIssue;
+
 constexpr PdfObjectId metadata_id{7, 0};
 
 ValidationFailure metadata_failure(std::string rule_id, std::string message) {
@@ -65,46 +67,44 @@ TEST(XmpSchemaRules, ReportTheListsInTheirOrder) {
     for (const auto& c : cases) EXPECT_EQ(schema_failures(c.profile, c.xmp), c.expected) << c.name;
 }
 
-TEST(XmpSchemaRules, ReportEachIssueCodeOnceInAscendingOrder) {
+TEST(XmpSchemaRules, ReportEachIssueOnceInTheOrderOfTheIssues) {
     const struct {
-        std::uint8_t code;
+        Issue issue;
         const char* rule_id;
         const char* message;
     } rows[] = {
-        {1, "PDFA1B-XMP-EXTENSION-FIELDS-001", "an XMP extension-schema object contains a field not defined by PDF/A-1"},
-        {2, "PDFA1B-XMP-EXTENSION-CONTAINER-001", "pdfaExtension:schemas must use the pdfaExtension prefix and an rdf:Bag"},
-        {3, "PDFA1B-XMP-EXTENSION-SCHEMA-NAME-001", "an extension schema definition has an invalid pdfaSchema:schema field"},
-        {4, "PDFA1B-XMP-EXTENSION-SCHEMA-NAMESPACE-001",
+        {Issue::ForeignField, "PDFA1B-XMP-EXTENSION-FIELDS-001", "an XMP extension-schema object contains a field not defined by PDF/A-1"},
+        {Issue::Container, "PDFA1B-XMP-EXTENSION-CONTAINER-001", "pdfaExtension:schemas must use the pdfaExtension prefix and an rdf:Bag"},
+        {Issue::SchemaName, "PDFA1B-XMP-EXTENSION-SCHEMA-NAME-001", "an extension schema definition has an invalid pdfaSchema:schema field"},
+        {Issue::SchemaNamespace, "PDFA1B-XMP-EXTENSION-SCHEMA-NAMESPACE-001",
          "an extension schema definition has an invalid pdfaSchema:namespaceURI field"},
-        {5, "PDFA1B-XMP-EXTENSION-SCHEMA-PREFIX-001", "an extension schema definition has an invalid pdfaSchema:prefix field"},
-        {6, "PDFA1B-XMP-EXTENSION-SCHEMA-PROPERTIES-001", "an extension schema definition has an invalid property sequence"},
-        {7, "PDFA1B-XMP-EXTENSION-SCHEMA-VALUE-TYPES-001", "an extension schema definition has an invalid value-type sequence"},
-        {8, "PDFA1B-XMP-EXTENSION-PROPERTY-NAME-001", "an extension-schema property has an invalid pdfaProperty:name field"},
-        {9, "PDFA1B-XMP-EXTENSION-PROPERTY-VALUE-TYPE-001", "an extension-schema property has an invalid or undefined value type"},
-        {10, "PDFA1B-XMP-EXTENSION-PROPERTY-CATEGORY-001", "an extension-schema property has an invalid category"},
-        {11, "PDFA1B-XMP-EXTENSION-PROPERTY-DESCRIPTION-001", "an extension-schema property has an invalid description"},
-        {12, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-NAME-001", "an extension-schema value type has an invalid pdfaType:type field"},
-        {13, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-NAMESPACE-001", "an extension-schema value type has an invalid namespace URI"},
-        {14, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-PREFIX-001", "an extension-schema value type has an invalid prefix field"},
-        {15, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-DESCRIPTION-001", "an extension-schema value type has an invalid description"},
-        {16, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-FIELDS-001", "an extension-schema value type has an invalid field sequence"},
-        {17, "PDFA1B-XMP-EXTENSION-FIELD-NAME-001", "an extension-schema field has an invalid name"},
-        {18, "PDFA1B-XMP-EXTENSION-FIELD-VALUE-TYPE-001", "an extension-schema field has an invalid or undefined value type"},
-        {19, "PDFA1B-XMP-EXTENSION-FIELD-DESCRIPTION-001", "an extension-schema field has an invalid description"},
+        {Issue::SchemaPrefix, "PDFA1B-XMP-EXTENSION-SCHEMA-PREFIX-001", "an extension schema definition has an invalid pdfaSchema:prefix field"},
+        {Issue::SchemaProperties, "PDFA1B-XMP-EXTENSION-SCHEMA-PROPERTIES-001", "an extension schema definition has an invalid property sequence"},
+        {Issue::SchemaValueTypes, "PDFA1B-XMP-EXTENSION-SCHEMA-VALUE-TYPES-001", "an extension schema definition has an invalid value-type sequence"},
+        {Issue::PropertyName, "PDFA1B-XMP-EXTENSION-PROPERTY-NAME-001", "an extension-schema property has an invalid pdfaProperty:name field"},
+        {Issue::PropertyValueType, "PDFA1B-XMP-EXTENSION-PROPERTY-VALUE-TYPE-001", "an extension-schema property has an invalid or undefined value type"},
+        {Issue::PropertyCategory, "PDFA1B-XMP-EXTENSION-PROPERTY-CATEGORY-001", "an extension-schema property has an invalid category"},
+        {Issue::PropertyDescription, "PDFA1B-XMP-EXTENSION-PROPERTY-DESCRIPTION-001", "an extension-schema property has an invalid description"},
+        {Issue::TypeName, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-NAME-001", "an extension-schema value type has an invalid pdfaType:type field"},
+        {Issue::TypeNamespace, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-NAMESPACE-001", "an extension-schema value type has an invalid namespace URI"},
+        {Issue::TypePrefix, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-PREFIX-001", "an extension-schema value type has an invalid prefix field"},
+        {Issue::TypeDescription, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-DESCRIPTION-001", "an extension-schema value type has an invalid description"},
+        {Issue::TypeFields, "PDFA1B-XMP-EXTENSION-VALUE-TYPE-FIELDS-001", "an extension-schema value type has an invalid field sequence"},
+        {Issue::FieldName, "PDFA1B-XMP-EXTENSION-FIELD-NAME-001", "an extension-schema field has an invalid name"},
+        {Issue::FieldValueType, "PDFA1B-XMP-EXTENSION-FIELD-VALUE-TYPE-001", "an extension-schema field has an invalid or undefined value type"},
+        {Issue::FieldDescription, "PDFA1B-XMP-EXTENSION-FIELD-DESCRIPTION-001", "an extension-schema field has an invalid description"},
     };
     XmpMetadata all;
     std::vector<ValidationFailure> expected;
     for (const auto& row : rows) {
         XmpMetadata one;
-        one.extension_schema_issues = {row.code};
+        one.extension_schema_issues = {row.issue};
         EXPECT_EQ(schema_failures(ValidationProfile::PdfA1b, one),
                   std::vector<ValidationFailure>{metadata_failure(row.rule_id, row.message)})
-            << int(row.code);
-        all.extension_schema_issues.insert(row.code);
+            << int(row.issue);
+        all.extension_schema_issues.insert(row.issue);
         expected.push_back(metadata_failure(row.rule_id, row.message));
     }
-    all.extension_schema_issues.insert(0);
-    all.extension_schema_issues.insert(20);
     EXPECT_EQ(schema_failures(ValidationProfile::PdfA2b, all), expected);
 }
 

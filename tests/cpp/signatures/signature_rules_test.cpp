@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/cpp/support/rule_run.hpp"
-#include "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 std::vector<ValidationFailure> evaluate(ValidationProfile profile, const SignatureFindings& findings) {
     RuleRun run{.profile = profile};
     run.inspections.stream_safety.signatures = findings;
-    return run(validate_stream_safety);
+    return run(validate_signatures);
 }
 
 const PdfObjectId id_6{6, 0};

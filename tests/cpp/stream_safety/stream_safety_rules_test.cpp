@@ -14,7 +14,7 @@ namespace {
 std::vector<ValidationFailure> evaluate(ValidationProfile profile, const StreamSafetySummary& summary) {
     RuleRun run{.profile = profile};
     run.inspections.stream_safety = summary;
-    return run(validate_stream_safety);
+    return run.run({validate_stream_filters, validate_stream_syntax});
 }
 
 struct GatingCase {

@@ -304,6 +304,44 @@ TEST(StructureContentRules, TableChildren) {
               "a Table structure element contains a Caption child that is neither first nor last", 3}}}});
 }
 
+// A Table (object 3) of sections (objects 20, 21, ...) written as "THead", "TBody" or "TFoot", each
+// with one row of one header cell; a section written "TBody+P" holds a paragraph too.
+Objects sectioned(const std::vector<std::string>& sections) {
+    Objects elements;
+    std::string table_kids = "[";
+    for (std::uint32_t i = 0; i < sections.size(); ++i) {
+        const auto plus = sections[i].find('+');
+        const std::string extra = plus == std::string::npos ? "" : "<< /S /" + sections[i].substr(plus + 1) + " >> ";
+        elements.insert(element(20 + i, sections[i].substr(0, plus), "[" + extra + std::to_string(30 + i) + " 0 R]"));
+        elements.insert(element(30 + i, "TR", "[<< /S /TH /A << /O /Table /Scope /Both >> >>]"));
+        table_kids += std::to_string(20 + i) + " 0 R ";
+    }
+    elements.insert(element(3, "Table", table_kids + "]"));
+    return document("[3 0 R]", elements);
+}
+
+TEST(StructureContentRules, TableSections) {
+    const std::string outside = " structure element is not contained in a Table structure element";
+    const std::string other_kid = " structure element contains a child other than TR";
+    check({
+        {"head, body and foot", sectioned({"THead", "TBody", "TFoot"}), {}},
+        {"head outside a table", document("[4 0 R]", {element(4, "THead")}), {{"PDFUA1-THEAD-PARENT-001", "a THead" + outside, 4}}},
+        {"body outside a table", document("[4 0 R]", {element(4, "TBody")}), {{"PDFUA1-TBODY-PARENT-001", "a TBody" + outside, 4}}},
+        {"foot outside a table", document("[4 0 R]", {element(4, "TFoot")}), {{"PDFUA1-TFOOT-PARENT-001", "a TFoot" + outside, 4}}},
+        {"header cell outside a row", document("[4 0 R]", {element(4, "TH")}),
+         {{"PDFUA1-TH-PARENT-001", "a TH structure element is not contained in a TR structure element", 4}}},
+        {"paragraph in a head", sectioned({"THead+P", "TBody"}), {{"PDFUA1-THEAD-KIDS-001", "a THead" + other_kid, 20}}},
+        {"paragraph in a body", sectioned({"TBody+P"}), {{"PDFUA1-TBODY-KIDS-001", "a TBody" + other_kid, 20}}},
+        {"paragraph in a foot", sectioned({"TBody", "TFoot+P"}), {{"PDFUA1-TFOOT-KIDS-001", "a TFoot" + other_kid, 21}}},
+        {"two heads", sectioned({"THead", "THead", "TBody"}),
+         {{"PDFUA1-TABLE-THEAD-COUNT-001", "a Table structure element contains more than one THead child", 3}}},
+        {"two feet", sectioned({"TBody", "TFoot", "TFoot"}),
+         {{"PDFUA1-TABLE-TFOOT-COUNT-001", "a Table structure element contains more than one TFoot child", 3}}},
+        {"foot without body", sectioned({"TFoot"}),
+         {{"PDFUA1-TABLE-TFOOT-TBODY-001", "a Table structure element contains a TFoot child but no TBody child", 3}}},
+    });
+}
+
 TEST(StructureContentRules, TableGrid) {
     const std::string col2 = "TD:/A << /O /Table /ColSpan 2 >>";
     check({

@@ -111,7 +111,7 @@ TEST(CompliancePreflight, EachTestDecidesOnItsOwn) {
         {"UTF-16 packet under PDF/A-1", P::PdfA1b, [](Facts& f) { f.document.xmp->packet_is_utf8 = false; }, true},
         {"UTF-16 packet under later parts", P::PdfA2b, [](Facts& f) { f.document.xmp->packet_is_utf8 = false; }, false},
         {"no identification schema", P::PdfA1b, [](Facts& f) { f.document.xmp->has_pdfaid_properties = false; }, false},
-        {"extension schema issue", P::PdfA1b, [](Facts& f) { f.document.xmp->extension_schema_issues = {3}; }, false},
+        {"extension schema issue", P::PdfA1b, [](Facts& f) { f.document.xmp->extension_schema_issues = {ExtensionSchemaIssue::SchemaName}; }, false},
         {"undefined predefined property", P::PdfA1b,
          [](Facts& f) { f.document.xmp->undefined_predefined_properties = {"x"}; }, false},
         {"predefined value shape", P::PdfA1b,

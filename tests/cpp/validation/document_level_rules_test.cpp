@@ -131,6 +131,29 @@ TEST(PdfuaDocumentRules, EncryptionNeedsTheAccessibilityBit) {
     }
 }
 
+TEST(PdfuaDocumentRules, MetadataStructureNeedsEachOfItsFourFacts) {
+    const struct {
+        const char* name;
+        bool DocumentFacts::*fact;
+    } cases[] = {{"present", &DocumentFacts::metadata_present},
+                 {"stream", &DocumentFacts::metadata_is_stream},
+                 {"Type", &DocumentFacts::metadata_type_ok},
+                 {"Subtype", &DocumentFacts::metadata_subtype_ok}};
+    RuleRun whole{.profile = P::PdfUa1};
+    whole.document.metadata_id = PdfObjectId{7, 0};
+    whole.document.metadata_present = whole.document.metadata_is_stream = true;
+    whole.document.metadata_type_ok = whole.document.metadata_subtype_ok = true;
+    EXPECT_TRUE(whole(validate_pdfua_metadata_structure).empty());
+    for (const auto& c : cases) {
+        RuleRun run = whole;
+        run.document.*c.fact = false;
+        const auto failures = run(validate_pdfua_metadata_structure);
+        EXPECT_EQ(rule_ids(failures), Ids{"PDFUA1-METADATA-STRUCTURE-001"}) << c.name;
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].object_id, (PdfObjectId{7, 0}));
+    }
+}
+
 TEST(PdfuaDocumentRules, TitleNeedsXmpWithDcTitle) {
     RuleRun run{.profile = P::PdfUa1};
     EXPECT_EQ(rule_ids(run(validate_pdfua_metadata_title)), Ids{"PDFUA1-METADATA-TITLE-001"});

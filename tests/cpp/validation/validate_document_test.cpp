@@ -87,6 +87,18 @@ TEST(ValidateDocument, ComplianceModeEndsAfterTheFirstFailingGroup) {
     }
 }
 
+TEST(ValidateDocument, SignatureRulesRunInTheLastGroupOfThePdfaPath) {
+    InspectionSummary inspections = clean_inspections();
+    inspections.stream_safety.non_pdfa2_filter_streams = {PdfObjectId{4, 0}};
+    inspections.stream_safety.signatures.byte_range_not_covering = {PdfObjectId{6, 0}};
+    inspections.stream_safety.hex_string_odd_length = true;
+    const std::vector<std::string> ids{"PDFA3B-HEX-STRING-LENGTH-001", "PDFA3B-SIGNATURE-BYTERANGE-001",
+                                       "PDFA3B-STREAM-FILTER-001"};
+    // The last group has no exit point: both modes report all three (the report orders them by id).
+    for (const bool stop : {false, true})
+        EXPECT_EQ(rule_ids(validate_document(declaring({"3"}, {"B"}), inspections, P::PdfA3b, stop)), ids) << stop;
+}
+
 TEST(ValidateDocument, DeclaredPartAndConformance) {
     struct Case {
         P profile;
