@@ -6,7 +6,8 @@
 namespace revod {
 
 // _revod.ValidationError: a direct subclass of Exception whose one argument is the text of
-// the run's error.
+// the run's error; its declared_profiles names the profiles of a document that claims both a
+// PDF/A and a PDF/UA profile (empty otherwise).
 bool create_validation_error_class();
 PyObject* validation_error_class();
 

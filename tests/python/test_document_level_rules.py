@@ -17,14 +17,18 @@ PACKET = (b'<?xpacket begin="\xef\xbb\xbf" id="W5M0MpCehiHzreSzNTczkc9d"?>'
 
 
 def pdfa_document(part=b"1", conformance=b"B", *, builder=None, metadata=True, compress_metadata=False,
-                  **build_options):
-    """A one-page document with a PDF/A identification in its XMP packet."""
+                  pdfua_part=None, **build_options):
+    """A one-page document with a PDF/A identification in its XMP packet, and with pdfua_part a
+    PDF/UA identification as well."""
     b = builder or PdfBuilder("1.4")
     pages = b.reserve()
     catalog_entries = b"/Type /Catalog /Pages " + ref(pages)
     if metadata:
-        packet = b.add_stream(b"<< /Type /Metadata /Subtype /XML >>", PACKET % (part, conformance),
-                              compress=compress_metadata)
+        data = PACKET % (part, conformance)
+        if pdfua_part:
+            data = data.replace(b" pdfaid:part=", b' xmlns:pdfuaid="http://www.aiim.org/pdfua/ns/id/" pdfuaid:part="'
+                                + pdfua_part + b'" pdfaid:part=', 1)
+        packet = b.add_stream(b"<< /Type /Metadata /Subtype /XML >>", data, compress=compress_metadata)
         catalog_entries += b" /Metadata " + ref(packet)
     catalog = b.add(b"<< " + catalog_entries + b" >>")
     page = b.add(b"<< /Type /Page /Parent " + ref(pages) + b" /MediaBox [0 0 612 792] >>")
@@ -74,6 +78,17 @@ def test_the_declared_profile_is_validated():
     assert report.profile is P.PDF_A_2U and report.checks.total == check_total(P.PDF_A_2U)
     with pytest.raises(_revod.ValidationError, match=r'pdfaid:part 2 and pdfaid:conformance Some\("u"\)'):
         _revod.validate_pdf_bytes(pdfa_document(b"2", b"u"))
+
+
+@pytest.mark.parametrize("pdfua_part, declared", [(b"1", (P.PDF_A_2B, P.PDF_UA_1)), (b"9", ())])
+def test_a_dual_claim_names_its_profiles_on_the_error(pdfua_part, declared):
+    data = pdfa_document(b"2", b"B", pdfua_part=pdfua_part)
+    for entry in (_revod.validate_pdf_bytes, _revod.is_pdf_compliant_bytes):
+        with pytest.raises(_revod.ValidationError, match="both PDF/A and PDF/UA identification schemas") as error:
+            entry(data)
+        assert error.value.declared_profiles == declared
+    assert _revod.ValidationError("any").declared_profiles == ()
+    assert [_revod.validate_pdf_bytes(data, profile).profile for profile in declared] == list(declared)
 
 
 @pytest.mark.parametrize("builder", [PdfBuilder("1.4", leading_bytes=b"abc"), PdfBuilder("a.4")],

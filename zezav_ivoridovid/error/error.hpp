@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "zezav_ivoridovid/report/profile.hpp"
 
@@ -37,7 +38,12 @@ struct ValidationError {
     struct Io { std::string os_error; };
     struct Pdf { PdfError error; };
     struct NoDeclaredProfile {};
-    struct InvalidDeclaration { std::string text; };
+    struct InvalidDeclaration {
+        std::string text;
+        // The profiles of a document that declares both a PDF/A and a PDF/UA profile, each well
+        // formed: a caller may validate against each. Empty for any other declaration error.
+        std::vector<ValidationProfile> declared = {};
+    };
     struct ProfileNotImplemented { ValidationProfile profile; };
 
     using Variant = std::variant<Io, Pdf, NoDeclaredProfile, InvalidDeclaration, ProfileNotImplemented>;

@@ -76,8 +76,13 @@ Result<ValidationProfile> declared_profile(const DocumentFacts& document) {
     if (!document.xmp) return ValidationError{ValidationError::NoDeclaredProfile{}};
 
     const XmpMetadata& xmp = *document.xmp;
-    if (xmp.has_pdfaid_properties && xmp.has_pdfuaid_properties)
-        return invalid("both PDF/A and PDF/UA identification schemas are present");
+    if (xmp.has_pdfaid_properties && xmp.has_pdfuaid_properties) {
+        ValidationError::InvalidDeclaration both{"both PDF/A and PDF/UA identification schemas are present"};
+        const auto pdfa = pdfa_profile(xmp);
+        const auto pdfua = pdfua_profile(xmp);
+        if (pdfa && pdfua) both.declared = {pdfa.value(), pdfua.value()};
+        return ValidationError{std::move(both)};
+    }
     if (xmp.has_pdfuaid_properties) return pdfua_profile(xmp);
     if (xmp.has_pdfaid_properties) return pdfa_profile(xmp);
     return ValidationError{ValidationError::NoDeclaredProfile{}};

@@ -103,6 +103,28 @@ TEST(DeclaredProfile, ErrorTexts) {
     }
 }
 
+// A document that claims PDF/A and PDF/UA gets the declaration error, which names both profiles
+// when each claim is well formed.
+TEST(DeclaredProfile, DualClaimsNameBothProfiles) {
+    struct Case { Values pdfa_parts, pdfua_parts; std::vector<P> declared; };
+    const Case cases[] = {
+        {{"2"}, {"1"}, {P::PdfA2b, P::PdfUa1}},
+        {{"2"}, {}, {}},
+        {{"7"}, {"1"}, {}},
+    };
+    for (const Case& c : cases) {
+        DocumentFacts document = pdfa_declaring(c.pdfa_parts, {"B"});
+        document.xmp->has_pdfuaid_properties = true;
+        document.xmp->pdfuaid_parts = c.pdfua_parts;
+        const auto result = declared_profile(document);
+        ASSERT_FALSE(result);
+        const auto* error = std::get_if<ValidationError::InvalidDeclaration>(&result.error().value);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->text, "both PDF/A and PDF/UA identification schemas are present");
+        EXPECT_EQ(error->declared, c.declared) << c.pdfa_parts.size() << c.pdfua_parts.size();
+    }
+}
+
 TEST(DeclaredProfile, ParseErrorWinsOverMissingXmp) {
     // Metadata that did not parse is a broken declaration, not a missing one.
     DocumentFacts document;
