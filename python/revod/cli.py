@@ -21,7 +21,7 @@ from revod.dask_runner import ClusterError, connected, run_on_dask
 from revod.inputs import DEFAULT_PATTERNS, collect_inputs, unique_files
 from revod.jsonl_output import JsonLinesOutput, OutputError
 from revod.progress import Progress
-from revod.records import path_key, record_line
+from revod.records import path_key, record_lines
 from revod.report_printer import ReportPrinter
 from revod.rule_list import rule_lines
 from revod.summary import EXIT_ERROR, Summary, worst_exit_code
@@ -60,7 +60,10 @@ def _print_reports(files, arguments):
                 printer.add(index, outcome)
                 progress.step()
                 codes.append(outcome.exit_code)
-                summary.add(outcome.exit_code, outcome.rules)
+                for report in outcome.reports:
+                    summary.add(report.exit_code, report.rules)
+                if outcome.error is not None:
+                    summary.add(outcome.exit_code, ())
     return codes
 
 
@@ -74,9 +77,9 @@ def _write_records(files, arguments):
         with _summarised(summary, True, summary.earlier + len(todo), progress):
             with _outcomes(todo, Task(arguments.profile, True, set_limits(arguments)), arguments) as outcomes:
                 for _, outcome in outcomes:
-                    line = record_line(outcome)
-                    output.append(line)
-                    summary.add_record(json.loads(line))
+                    for line in record_lines(outcome):
+                        output.append(line)
+                        summary.add_record(json.loads(line))
                     progress.step()
     return [summary.exit_code()]
 

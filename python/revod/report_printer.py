@@ -24,9 +24,13 @@ class ReportPrinter:
     def _print(self, outcome):
         if outcome.error is not None:
             print(f"{shown_text(outcome.path)}: {outcome.error}", file=sys.stderr, flush=True)
-        elif self._as_json:
-            print(outcome.rendering, flush=True)
-        else:
+            return
+        for number, report in enumerate(outcome.reports, start=1):
+            if self._as_json:
+                print(report.rendering, flush=True)
+                continue
             if self._several:
                 print(f"File: {shown_text(outcome.path)}")
-            print(outcome.rendering, end="\n" if self._several else "", flush=True)
+            # Reports of one file (one per profile it claims) are set apart as those of several.
+            apart = self._several or number < len(outcome.reports)
+            print(report.rendering, end="\n" if apart else "", flush=True)

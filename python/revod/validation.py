@@ -7,19 +7,17 @@ import dataclasses
 import json
 import os
 import re
+import sys
 import time
 
 import _revod
 
 from revod.arguments import PROFILE_CODES, STDIN, limit_option
-from revod.summary import record_rules
+from revod.summary import record_rules, worst_exit_code
 
 # "2b" is ValidationProfile.PDF_A_2B, "ua1" ValidationProfile.PDF_UA_1.
 PROFILES = {code: getattr(_revod.ValidationProfile, ("PDF_UA_" + code[2:]) if code.startswith("ua")
                           else "PDF_A_" + code.upper()) for code in PROFILE_CODES}
-
-# Standard input is read by the validator itself, within the input-size limit.
-_STDIN_PATH = "/dev/stdin"
 
 # The start of a run-ending error per limit the command line can raise, by option.
 _LIMIT_ERRORS = (
@@ -34,18 +32,26 @@ EXIT_ERROR = 1
 
 
 @dataclasses.dataclass(frozen=True)
+class Report:
+    """One report of a file, rendered as asked (text or JSON)."""
+
+    rendering: str
+    exit_code: int
+    rules: tuple  # the rule ids it names, as its JSON rendering does
+
+
+@dataclasses.dataclass(frozen=True)
 class Outcome:
-    """What became of one file: its report rendered as asked (text or JSON), or the error
-    that kept it from being validated. Plain values only, so that it travels between
-    processes."""
+    """What became of one file: its report, or one for each profile a document claiming both a
+    PDF/A and a PDF/UA profile declares, or the error that kept it from being validated. Plain
+    values only, so that it travels between processes."""
 
     path: str
-    exit_code: int
+    exit_code: int  # the worst of its reports'
     seconds: float
     size: int | None  # None when the file could not be looked at
-    rendering: str | None = None
+    reports: tuple = ()
     error: str | None = None
-    rules: tuple = ()  # the rule ids the report names, as its JSON rendering does
 
 
 @dataclasses.dataclass(frozen=True)
@@ -67,21 +73,41 @@ def validate_file(path, task):
         except OSError:
             pass
     try:
-        report = _revod.validate_pdf(_STDIN_PATH if path == STDIN else path, PROFILES.get(task.profile_code),
-                                     _revod.SafetyLimits(**task.limits))
-        json_text = report.to_json() if task.as_json else None
-        rendering = json_text or str(report)
-        rules = _reported_rules(report, json_text)
-        if task.as_json and path == STDIN:
-            rendering = rendering.replace(f'{{"file":"{_STDIN_PATH}"', f'{{"file":"{STDIN}"', 1)
-        exit_code, error = report.exit_code(), None
+        reports = tuple(_rendered(report, path, task) for report in _reports(path, task))
+        exit_code = worst_exit_code([report.exit_code for report in reports])
+        return Outcome(path, exit_code, time.monotonic() - started, size, reports)
     except _revod.ValidationError as failure:
-        rendering, rules, exit_code, error = None, (), EXIT_ERROR, with_limit_hint(str(failure))
+        error = with_limit_hint(str(failure))
     except ValueError as failure:  # the JSON writer refused a text of the report
-        rendering, rules, exit_code, error = None, (), EXIT_ERROR, f"could not write the JSON report: {failure}"
+        error = f"could not write the JSON report: {failure}"
     except (MemoryError, RuntimeError) as failure:
-        rendering, rules, exit_code, error = None, (), EXIT_ERROR, f"internal error: {failure}"
-    return Outcome(path, exit_code, time.monotonic() - started, size, rendering, error, rules)
+        error = f"internal error: {failure}"
+    return Outcome(path, EXIT_ERROR, time.monotonic() - started, size, error=error)
+
+
+def _reports(path, task):
+    """The file's report under the task's profile, or the declared one; a document that claims
+    both a PDF/A and a PDF/UA profile gets one report for each."""
+    limits = _revod.SafetyLimits(**task.limits)
+    if path == STDIN:
+        # Read once, as it may be validated twice; one byte past the limit lets the validator refuse it.
+        source, validate = sys.stdin.buffer.read(limits.max_input_size + 1), _revod.validate_pdf_bytes
+    else:
+        source, validate = path, _revod.validate_pdf
+    try:
+        return [validate(source, PROFILES.get(task.profile_code), limits)]
+    except _revod.ValidationError as failure:
+        if task.profile_code is not None or not failure.declared_profiles:
+            raise
+        return [validate(source, profile, limits) for profile in failure.declared_profiles]
+
+
+def _rendered(report, path, task):
+    json_text = report.to_json() if task.as_json else None
+    rendering = json_text or str(report)
+    if json_text and path == STDIN:
+        rendering = f'{{"file":"{STDIN}",' + rendering[1:]  # a report from bytes names no file
+    return Report(rendering, report.exit_code(), _reported_rules(report, json_text))
 
 
 def _reported_rules(report, json_text):

@@ -10,10 +10,12 @@ import pytest
 
 import _revod
 import revod as revod_package
+from _revod import ValidationProfile as P
 from revod import arguments as revod_arguments
 from pdf_builder import minimal_document
 from revod.cli import worst_exit_code
-from revod_command import error_lines, expected_exit_code, revod
+from revod_command import error_lines, expected_exit_code, read_records, revod
+from test_document_level_rules import pdfa_document
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
@@ -204,3 +206,25 @@ def test_launcher_runs_the_command_line():
     result = revod("/nonexistent/missing.pdf", command=[str(REPOSITORY / "revod")], env=env)
     assert result.returncode == 1
     assert result.stderr.startswith("/nonexistent/missing.pdf: could not read input: ")
+
+
+def test_a_document_claiming_pdfa_and_pdfua_gets_a_report_for_each(tmp_path):
+    path = tmp_path / "dual.pdf"
+    path.write_bytes(pdfa_document(b"2", b"B", pdfua_part=b"1"))
+    reports = [_revod.validate_pdf(path, profile) for profile in (P.PDF_A_2B, P.PDF_UA_1)]
+    worst = worst_exit_code([report.exit_code() for report in reports])
+
+    text = revod(path)
+    assert (text.returncode, text.stderr) == (worst, "")
+    assert text.stdout == str(reports[0]) + "\n" + str(reports[1])
+
+    lines = revod("--json", path).stdout.splitlines()
+    assert [json.loads(line)["profile"] for line in lines] == ["2b", "ua1"]
+
+    output = tmp_path / "out.jsonl"
+    batch = revod("--output", output, path)
+    records = read_records(output)
+    assert [(record["profile"], record["exit_code"]) for record in records] == [
+        ("2b", reports[0].exit_code()), ("ua1", reports[1].exit_code())]
+    assert batch.returncode == worst and batch.stderr.startswith("Files:          2\n")
+    assert revod("--profile", "ua1", "--json", path).stdout.count("\n") == 1
