@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "zezav_ivoridovid/font_embedding/font_programs.hpp"
 #include "zezav_ivoridovid/object_resolution/resource_key.hpp"
 #include "zezav_ivoridovid/report/limits.hpp"
+#include "zezav_ivoridovid/rules/rule.hpp"
 #include "zezav_ivoridovid/unicode_mapping/unicode_cmap.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
@@ -52,5 +54,8 @@ struct Scanner {
 // "{label} {message}" with the font's object id.
 RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
                          std::string_view message);
+// The row's pattern filled in with the font's label and then `values`, with the font's object id.
+RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
+                         std::initializer_list<std::string_view> values = {});
 
 }  // namespace zezav_ivoridovid::font_embedding
