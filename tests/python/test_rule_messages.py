@@ -1,6 +1,6 @@
-"""Every message a report shows is its row's message, or the row's pattern with text in each
-placeholder: the row is the message's only home. Checked over the shared test files under every
-profile, the corpus files under their own."""
+"""Every message a report shows is one of its row's wordings (separated by " | "), with some text in
+each placeholder: the row is the message's only home. Checked over the shared test files: the corpus
+files under their own profile, the realworld files under every profile."""
 
 import re
 
@@ -17,9 +17,11 @@ PLACEHOLDER = re.compile(r"\{[a-z_ ]*\}")
 MANIFEST = SHARED_DIR / "corpus" / "manifest.tsv"
 
 
-def pattern_regex(pattern):
-    literals = [re.escape(part) for part in PLACEHOLDER.split(pattern)]
-    return re.compile(".*".join(literals), re.DOTALL)
+def pattern_regex(message):
+    wordings = ["".join(".*" if PLACEHOLDER.fullmatch(part) else re.escape(part)
+                        for part in re.split(f"({PLACEHOLDER.pattern})", wording))
+                for wording in message.split(" | ")]
+    return re.compile("|".join(f"(?:{wording})" for wording in wordings), re.DOTALL)
 
 
 def row_patterns(profile):
@@ -58,6 +60,9 @@ def test_every_reported_message_matches_its_row():
     ("a fixed text", "a fixed text and more", False),
     ("font {font} lacks {}", "font /F1 lacks /Widths", True),
     ("font {font} lacks {}", "font /F1 has /Widths", False),
+    ("a{colorant} halftone | none {}", "a halftone", True),
+    ("a{colorant} halftone | none {}", "none at all", True),
+    ("a{colorant} halftone | none {}", "a halftone | none", False),
 ])
 def test_pattern_regex(pattern, message, matches):
     assert bool(pattern_regex(pattern).fullmatch(message)) is matches

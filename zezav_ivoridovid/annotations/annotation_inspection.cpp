@@ -135,12 +135,7 @@ public:
     }
 
 private:
-    // A finding with the rule's pattern filled in with the annotation's index and page.
-    void add(std::vector<RuleFailure>& list, const Rule& rule) {
-        const std::string index = std::to_string(current_->index);
-        const std::string page = std::to_string(current_->page_number);
-        list.push_back({filled(rule.message, {index, page}), current_->id});
-    }
+    void add(std::vector<RuleFailure>& list, const Rule& rule) { list.push_back(annotation_finding(*current_, rule)); }
 
     // The PDF/UA-1 checks of a visible annotation inside the crop box. Widgets are the form
     // inspection's.

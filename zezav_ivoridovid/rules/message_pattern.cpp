@@ -21,9 +21,21 @@ std::optional<Placeholder> next_placeholder(std::string_view pattern, std::size_
     return std::nullopt;
 }
 
+constexpr std::string_view wording_separator = " | ";
+
 }  // namespace
 
-std::string filled(std::string_view pattern, std::span<const std::string_view> values) {
+std::string_view wording(std::string_view message, std::size_t index) {
+    for (; index > 0; --index) {
+        const std::size_t at = message.find(wording_separator);
+        if (at == std::string_view::npos) return message;
+        message.remove_prefix(at + wording_separator.size());
+    }
+    return message.substr(0, message.find(wording_separator));
+}
+
+std::string filled(std::string_view message, std::size_t index, std::span<const std::string_view> values) {
+    const std::string_view pattern = wording(message, index);
     std::string text;
     std::size_t from = 0;
     auto value = values.begin();

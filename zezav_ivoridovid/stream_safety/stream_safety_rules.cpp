@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/signatures/signature_rules.hpp"
 
 namespace zezav_ivoridovid {
@@ -14,12 +15,13 @@ std::string external_data_message(const std::vector<StreamFailure>& streams) {
     std::string message;
     for (const StreamFailure& stream : streams) {
         if (!message.empty()) message += "; ";
-        message += "stream object " + std::to_string(stream.id.object_number) + " " +
-                   std::to_string(stream.id.generation) + " contains ";
+        std::string keys;
         for (std::size_t i = 0; i < stream.keys.size(); ++i) {
-            if (i > 0) message += ", ";
-            message += stream.keys[i];
+            if (i > 0) keys += ", ";
+            keys += stream.keys[i];
         }
+        message += filled(rules::external_data.message, {std::to_string(stream.id.object_number),
+                                                         std::to_string(stream.id.generation), keys});
     }
     return message;
 }
