@@ -124,14 +124,15 @@ inline constexpr Rule glyph_width{"PDFA1B-TRUETYPE-GLYPH-WIDTH-001", Conformance
 inline constexpr Rule glyph_width_pdfua1{
     "PDFUA1-FONT-GLYPH-WIDTH-001", Conformance, pdfua1, "{font} has rendered {} width {} in {} but {} in {}",
     "every kind of font program; more than 1 unit apart"};
-inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level,
-                                      "{font} does not define a ToUnicode CMap for rendered text | {font} has "
-                                      "rendered character codes missing from or invalid in its ToUnicode CMap",
+// The wordings of a font whose rendered text has no Unicode value, in the order the inspection names them.
+inline constexpr std::string_view unicode_mapping_wordings =
+    "{font} does not define a ToUnicode CMap for rendered text | {font} has rendered character codes missing from or "
+    "invalid in its ToUnicode CMap | {font} has an unresolved ToUnicode entry | {font} has a ToUnicode entry that is "
+    "not a CMap stream | {font} has a malformed ToUnicode CMap";
+inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level, unicode_mapping_wordings,
                                       "PDF/A-2 and PDF/A-3 accept Type1 and Type3 glyph names with a Unicode value"};
 inline constexpr Rule unicode_mapping_pdfua1{"PDFUA1-FONT-UNICODE-MAPPING-001", Conformance, pdfua1,
-                                             "{font} does not define a ToUnicode CMap for rendered text | {font} "
-                                             "has rendered character codes missing from or invalid in its ToUnicode "
-                                             "CMap"};
+                                             unicode_mapping_wordings};
 inline constexpr Rule unicode_value{"PDFA1B-UNICODE-VALUE-001", Conformance, pdfa2_3_unicode,
                                     "{font} has a ToUnicode CMap value of U+0000, U+FEFF, or U+FFFE",
                                     "rendered fonts"};

@@ -123,10 +123,10 @@ RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std:
 }
 
 RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
-                         std::initializer_list<std::string_view> values) {
+                         std::initializer_list<std::string_view> values, std::size_t wording) {
     std::vector<std::string_view> all{label};
     all.insert(all.end(), values.begin(), values.end());
-    return {filled(rule.message, all), object_id};
+    return {filled(rule.message, wording, all), object_id};
 }
 
 std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_reader::Dictionary& font,

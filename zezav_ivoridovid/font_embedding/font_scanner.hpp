@@ -54,8 +54,9 @@ struct Scanner {
 // "{label} {message}" with the font's object id.
 RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
                          std::string_view message);
-// The row's pattern filled in with the font's label and then `values`, with the font's object id.
+// The row's pattern (its wording at `wording`) filled in with the font's label and then `values`,
+// with the font's object id.
 RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
-                         std::initializer_list<std::string_view> values = {});
+                         std::initializer_list<std::string_view> values = {}, std::size_t wording = 0);
 
 }  // namespace zezav_ivoridovid::font_embedding
