@@ -84,7 +84,9 @@ public:
 
 private:
     std::optional<PdfError> inspect_catalog(const pdf_reader::Dictionary& catalog, std::optional<PdfObjectId> id) {
-        if (contains_key(catalog, "AA")) add_finding(summary_.catalog_additional_actions, {std::string(rules::catalog_additional_actions.message), id});
+        if (contains_key(catalog, "AA"))
+            add_finding(summary_.catalog_additional_actions,
+                        {std::string(rules::catalog_additional_actions.message), id});
         if (const pdf_reader::Object* open = catalog.find("OpenAction")) {
             if (auto error = inspect_action(*open, "catalog /OpenAction", 0, Shape::Dictionary)) return error;
         }
@@ -104,7 +106,9 @@ private:
         const auto page = entry.resolve(document_);
         if (!page) return std::nullopt;
         const std::string page_label = "page " + std::to_string(n);
-        if (contains_key(*page, "AA")) add_finding(summary_.page_additional_actions, {filled(rules::page_additional_actions.message, {std::to_string(n)}), entry.id()});
+        if (contains_key(*page, "AA"))
+            add_finding(summary_.page_additional_actions,
+                        {filled(rules::page_additional_actions.message, {std::to_string(n)}), entry.id()});
         if (auto error = inspect_additional_actions(page->find("AA"), page_triggers, page_label + " /AA", 0,
                                                     Shape::Dictionary))
             return error;
@@ -136,7 +140,8 @@ private:
             if (contains_key(*annotation, "A"))
                 add_finding(summary_.widget_actions, {filled(rules::widget_action.message, 0, {label}), id});
             if (contains_key(*annotation, "AA"))
-                add_finding(summary_.widget_additional_actions, {filled(rules::widget_additional_actions.message, {label}), id});
+                add_finding(summary_.widget_additional_actions,
+                            {filled(rules::widget_additional_actions.message, {label}), id});
         }
         if (const pdf_reader::Object* action = annotation->find("A")) {
             if (auto error = inspect_action(*action, label + " /A", 0, Shape::Dictionary)) return error;
@@ -155,7 +160,8 @@ private:
         if (!form) return std::nullopt;
         return for_each_form_field(document_, *form, limits_, [&](const FormField& field) -> std::optional<PdfError> {
             if (contains_key(field.dictionary, "AA"))
-                add_finding(summary_.field_additional_actions, {filled(rules::field_additional_actions.message, {field.label}), field.id});
+                add_finding(summary_.field_additional_actions,
+                            {filled(rules::field_additional_actions.message, {field.label}), field.id});
             if (auto error = inspect_additional_actions(field.dictionary.find("AA"), field_triggers, field.label + " /AA",
                                                         field.depth, Shape::DictionaryOrStream))
                 return error;
@@ -303,7 +309,9 @@ private:
         const auto reference = clip_value.as_reference();
         if (reference && !visited_media_clips_.insert(*reference).second) return std::nullopt;
         const auto clip_id = id_of(clip_value);
-        if (!has_content_type) add_finding(summary_.media_clips_without_ct, {filled(rules::media_clip_content_type.message, {label}), clip_id});
+        if (!has_content_type)
+            add_finding(summary_.media_clips_without_ct,
+                        {filled(rules::media_clip_content_type.message, {label}), clip_id});
         if (!alt.value())
             add_finding(summary_.media_clips_without_alt,
                         {filled(rules::media_clip_alt.message, {label}), clip_id});

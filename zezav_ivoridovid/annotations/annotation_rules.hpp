@@ -68,9 +68,9 @@ inline constexpr Rule contents_language{"PDFUA1-ANNOTATION-CONTENTS-LANGUAGE-001
                                         "only when the catalog has no /Lang"};
 
 inline constexpr const Rule* table[] = {
-    &subtype,   &opacity,  &pdfa1_flags,   &pdfa2_flags,  &flags_present, &appearance_required, &appearance_entries,
+    &subtype, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
     &button_appearance, &normal_appearance, &color, &annot_tag, &link_tag, &link_contents, &contents_alt,
-    &trap_net,  &printer_mark, &page_tabs, &contents_language,
+    &trap_net, &printer_mark, &page_tabs, &contents_language,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace annotation_rules

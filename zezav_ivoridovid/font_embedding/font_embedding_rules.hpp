@@ -129,7 +129,8 @@ inline constexpr std::string_view unicode_mapping_wordings =
     "{font} does not define a ToUnicode CMap for rendered text | {font} has rendered character codes missing from or "
     "invalid in its ToUnicode CMap | {font} has an unresolved ToUnicode entry | {font} has a ToUnicode entry that is "
     "not a CMap stream | {font} has a malformed ToUnicode CMap";
-inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level, unicode_mapping_wordings,
+inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level,
+                                      unicode_mapping_wordings,
                                       "PDF/A-2 and PDF/A-3 accept Type1 and Type3 glyph names with a Unicode value"};
 inline constexpr Rule unicode_mapping_pdfua1{"PDFUA1-FONT-UNICODE-MAPPING-001", Conformance, pdfua1,
                                              unicode_mapping_wordings};

@@ -28,7 +28,8 @@ Result<jpeg2000::Jpeg2000Facts, PdfError> read_image_jpeg2000(const pdf_reader::
 void record_jpeg2000_findings(const jpeg2000::Jpeg2000Facts& facts, std::optional<PdfObjectId> id,
                               XObjectSummary& summary) {
     if (facts.channels && *facts.channels != 1 && *facts.channels != 3 && *facts.channels != 4)
-        summary.jpeg2000_channels.push_back({filled(xobject_rules::jpeg2000_channels.message, {std::to_string(*facts.channels)}), id});
+        summary.jpeg2000_channels.push_back(
+            {filled(xobject_rules::jpeg2000_channels.message, {std::to_string(*facts.channels)}), id});
     if (facts.color_methods.size() > 1 && facts.approximated_color_specs != 1)
         summary.jpeg2000_color_specs.push_back({std::string(xobject_rules::jpeg2000_color_specs.message), id});
     if (std::ranges::any_of(facts.color_methods, [](std::uint8_t method) { return method < 1 || method > 3; }))

@@ -58,7 +58,9 @@ public:
     }
 
 private:
-    void record(std::vector<RuleFailure>& list, std::string_view message) { list.push_back({std::string(message), id_}); }
+    void record(std::vector<RuleFailure>& list, std::string_view message) {
+        list.push_back({std::string(message), id_});
+    }
 
     std::optional<PdfError> examine_jpeg2000(const pdf_reader::Object& object,
                                              const pdf_reader::Dictionary& dictionary) {

@@ -11,7 +11,8 @@ namespace zezav_ivoridovid {
 namespace xobject_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule xobject_opi{"PDFA1B-XOBJECT-OPI-001", Conformance, pdfa, "image dictionary contains /OPI | Form dictionary contains /OPI",
+inline constexpr Rule xobject_opi{"PDFA1B-XOBJECT-OPI-001", Conformance, pdfa,
+                                  "image dictionary contains /OPI | Form dictionary contains /OPI",
                                   "forms only under PDF/A-1, where forms and images may each report once"};
 inline constexpr Rule form_postscript{"PDFA1B-FORM-POSTSCRIPT-001", Conformance, pdfa,
                                       "Form dictionary contains /PS or /Subtype2 /PS | Form dictionary contains /OPI",
