@@ -170,7 +170,7 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
             }
             if (!has_cidset)
                 scanner.summary.cid_subset_without_cidset.push_back(
-                    font_failure(object_id, label, "has a CIDFont subset without a descriptor /CIDSet stream"));
+                    font_failure(object_id, label, rules::cid_subset_cidset, {}, 1));
         }
         auto subtype = resolved_name(scanner.document, cid_font, "Subtype", scanner.depth());
         if (!subtype) return std::move(subtype).error();

@@ -117,11 +117,6 @@ std::optional<PdfError> record_descendant(Scanner& scanner, const pdf_reader::Di
 
 }  // namespace
 
-RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
-                         std::string_view message) {
-    return {label + " " + std::string(message), object_id};
-}
-
 RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
                          std::initializer_list<std::string_view> values, std::size_t wording) {
     std::vector<std::string_view> all{label};

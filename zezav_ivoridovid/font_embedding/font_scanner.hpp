@@ -51,9 +51,6 @@ struct Scanner {
     std::size_t depth() const { return limits.max_reference_depth; }
 };
 
-// "{label} {message}" with the font's object id.
-RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
-                         std::string_view message);
 // The row's pattern (its wording at `wording`) filled in with the font's label and then `values`,
 // with the font's object id.
 RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
