@@ -40,8 +40,8 @@ void validate_stream_safety(const RuleInputs& in, Failures& failures) {
     validate_signatures(in, failures);
     const ContentExecutionSummary& content = in.inspections.content_execution;
     if (content.non_pdfa2_inline_filter) {
-        failures.report(rules::inline_image_filter, *content.non_pdfa2_inline_filter +
-                                                        " declares a filter that PDF/A-2 and PDF/A-3 do not permit");
+        failures.report(rules::inline_image_filter,
+                        filled(rules::inline_image_filter.message, {*content.non_pdfa2_inline_filter}));
     }
     if (streams.xref_stream_loaded || !streams.xref_streams.empty()) {
         const auto& ids = streams.xref_streams;
