@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "zezav_ivoridovid/actions/action_rules.hpp"
 #include "zezav_ivoridovid/actions/field_walk.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/file_spec/file_spec_inspection.hpp"
@@ -16,9 +17,12 @@
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid::actions {
 namespace {
+
+namespace rules = action_rules;
 
 // The trigger keys examined in each kind of additional-actions dictionary, in this order.
 using Keys = std::span<const std::string_view>;
@@ -80,7 +84,9 @@ public:
 
 private:
     std::optional<PdfError> inspect_catalog(const pdf_reader::Dictionary& catalog, std::optional<PdfObjectId> id) {
-        if (contains_key(catalog, "AA")) add_finding(summary_.catalog_additional_actions, {"document catalog contains /AA", id});
+        if (contains_key(catalog, "AA"))
+            add_finding(summary_.catalog_additional_actions,
+                        {std::string(rules::catalog_additional_actions.message), id});
         if (const pdf_reader::Object* open = catalog.find("OpenAction")) {
             if (auto error = inspect_action(*open, "catalog /OpenAction", 0, Shape::Dictionary)) return error;
         }
@@ -100,7 +106,9 @@ private:
         const auto page = entry.resolve(document_);
         if (!page) return std::nullopt;
         const std::string page_label = "page " + std::to_string(n);
-        if (contains_key(*page, "AA")) add_finding(summary_.page_additional_actions, {page_label + " contains /AA", entry.id()});
+        if (contains_key(*page, "AA"))
+            add_finding(summary_.page_additional_actions,
+                        {filled(rules::page_additional_actions.message, {std::to_string(n)}), entry.id()});
         if (auto error = inspect_additional_actions(page->find("AA"), page_triggers, page_label + " /AA", 0,
                                                     Shape::Dictionary))
             return error;
@@ -130,9 +138,10 @@ private:
         if (!subtype) return std::move(subtype).error();
         if (subtype.value() == "Widget") {
             if (contains_key(*annotation, "A"))
-                add_finding(summary_.widget_actions, {label + " is a Widget containing /A", id});
+                add_finding(summary_.widget_actions, {filled(rules::widget_action.message, 0, {label}), id});
             if (contains_key(*annotation, "AA"))
-                add_finding(summary_.widget_additional_actions, {label + " is a Widget containing /AA", id});
+                add_finding(summary_.widget_additional_actions,
+                            {filled(rules::widget_additional_actions.message, {label}), id});
         }
         if (const pdf_reader::Object* action = annotation->find("A")) {
             if (auto error = inspect_action(*action, label + " /A", 0, Shape::Dictionary)) return error;
@@ -151,7 +160,8 @@ private:
         if (!form) return std::nullopt;
         return for_each_form_field(document_, *form, limits_, [&](const FormField& field) -> std::optional<PdfError> {
             if (contains_key(field.dictionary, "AA"))
-                add_finding(summary_.field_additional_actions, {field.label + " contains /AA", field.id});
+                add_finding(summary_.field_additional_actions,
+                            {filled(rules::field_additional_actions.message, {field.label}), field.id});
             if (auto error = inspect_additional_actions(field.dictionary.find("AA"), field_triggers, field.label + " /AA",
                                                         field.depth, Shape::DictionaryOrStream))
                 return error;
@@ -209,14 +219,14 @@ private:
         if (s == "Rendition") {
             if (auto error = inspect_rendition_media_clip(*action, label)) return error;
         }
-        const std::string forbidden_type = label + " has a missing or forbidden /S";
+        const std::string forbidden_type = filled(rules::action_type.message, {label});
         if (!permitted_by_pdfa1(s)) add_finding(summary_.pdfa1_action_types, {forbidden_type, id});
         if (!permitted_by_pdfa2(s)) add_finding(summary_.pdfa2_action_types, {forbidden_type, id});
         if (s == "Named") {
             auto named = resolved_name(document_, *action, "N", limits_.max_reference_depth);
             if (!named) return std::move(named).error();
             if (!is_one_of(permitted_named_actions, named.value()))
-                add_finding(summary_.named_actions, {label + " has a missing or forbidden named action /N", id});
+                add_finding(summary_.named_actions, {filled(rules::named_action.message, {label}), id});
         }
         if (s == "SubmitForm" || s == "GoToR") {
             if (auto error = inspect_action_file_spec(*action, label, id)) return error;
@@ -299,10 +309,12 @@ private:
         const auto reference = clip_value.as_reference();
         if (reference && !visited_media_clips_.insert(*reference).second) return std::nullopt;
         const auto clip_id = id_of(clip_value);
-        if (!has_content_type) add_finding(summary_.media_clips_without_ct, {label + " media clip is missing /CT", clip_id});
+        if (!has_content_type)
+            add_finding(summary_.media_clips_without_ct,
+                        {filled(rules::media_clip_content_type.message, {label}), clip_id});
         if (!alt.value())
             add_finding(summary_.media_clips_without_alt,
-                        {label + " media clip is missing /Alt or /Alt has an incorrect value", clip_id});
+                        {filled(rules::media_clip_alt.message, {label}), clip_id});
         return std::nullopt;
     }
 

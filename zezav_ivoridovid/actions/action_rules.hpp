@@ -9,8 +9,8 @@ namespace action_rules {
 using enum FailureCategory;
 using namespace profile_sets;
 inline constexpr Rule widget_action{"PDFA1B-WIDGET-ACTION-001", Conformance, pdfa,
-                                    "{annotation} is a Widget containing /A",
-                                    "PDF/A-2/3 also report a Widget containing /AA here"};
+                                    "{annotation} is a Widget containing /A | {annotation} is a Widget containing /AA",
+                                    "the second wording under PDF/A-2/3 only"};
 inline constexpr Rule widget_additional_actions{"PDFA1B-WIDGET-ADDITIONAL-ACTIONS-001", Conformance, pdfa1,
                                                 "{annotation} is a Widget containing /AA"};
 inline constexpr Rule action_type{"PDFA1B-ACTION-TYPE-001", Conformance, pdfa, "{action} has a missing or forbidden /S",

@@ -9,14 +9,18 @@
 #include <utility>
 
 #include "zezav_ivoridovid/annotations/annotation_geometry.hpp"
+#include "zezav_ivoridovid/annotations/annotation_rules.hpp"
 #include "zezav_ivoridovid/annotations/annotation_structure.hpp"
 #include "zezav_ivoridovid/content_support/page_annotations.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
 #include "zezav_ivoridovid/object_resolution/walk_inherited.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid::annotations {
 namespace {
+
+namespace rules = annotation_rules;
 
 constexpr std::string_view pdfa1_subtypes[] = {
     "Text",     "Link",      "FreeText", "Line",  "Square", "Circle", "Highlight", "Underline",
@@ -90,22 +94,21 @@ public:
             auto tabs = resolved_name(document_, *page, "Tabs", limits_.max_reference_depth);
             if (!tabs) return std::move(tabs).error();
             if (tabs.value() == "S") continue;
-            summary_.pages_without_tabs.push_back(
-                {"page " + std::to_string(i + 1) + " has annotations but no /Tabs /S entry", pages[i].id()});
+            const std::string number = std::to_string(i + 1);
+            summary_.pages_without_tabs.push_back({filled(rules::page_tabs.message, {number}), pages[i].id()});
         }
         return std::nullopt;
     }
 
     std::optional<PdfError> inspect_annotation(const PageAnnotation& visited) {
         current_ = &visited;
-        label_ = annotation_label(visited);
         const pdf_reader::Dictionary& annotation = visited.annotation;
         const std::size_t depth = limits_.max_reference_depth;
 
         auto subtype_result = resolved_name(document_, annotation, "Subtype", depth);
         if (!subtype_result) return std::move(subtype_result).error();
         const std::optional<std::string> subtype = std::move(subtype_result).value();
-        if (!in_pdfa1_set(subtype)) add(summary_.pdfa1_subtype, "has a missing or forbidden /Subtype");
+        if (!in_pdfa1_set(subtype)) add(summary_.pdfa1_subtype, rules::subtype);
 
         auto flags = resolved_integer(document_, annotation, "F", depth);
         if (!flags) return std::move(flags).error();
@@ -117,7 +120,7 @@ public:
             if (auto error = inspect_accessibility(subtype)) return error;
         }
 
-        if (!in_pdfa2_set(subtype)) add(summary_.pdfa2_subtype, "has a missing or forbidden /Subtype");
+        if (!in_pdfa2_set(subtype)) add(summary_.pdfa2_subtype, rules::subtype);
         if (auto error = inspect_contents_language()) return error;
         if (auto error = inspect_opacity()) return error;
         inspect_flags(subtype, f);
@@ -127,14 +130,12 @@ public:
             color = contains_array(document_, annotation, "IC", limits_);
             if (!color) return std::move(color).error();
         }
-        if (color.value()) add(summary_.color_arrays, "contains /C or /IC");
+        if (color.value()) add(summary_.color_arrays, rules::color);
         return inspect_appearance(subtype);
     }
 
 private:
-    void add(std::vector<RuleFailure>& list, std::string_view text) {
-        list.push_back({label_ + " " + std::string(text), current_->id});
-    }
+    void add(std::vector<RuleFailure>& list, const Rule& rule) { list.push_back(annotation_finding(*current_, rule)); }
 
     // The PDF/UA-1 checks of a visible annotation inside the crop box. Widgets are the form
     // inspection's.
@@ -146,25 +147,24 @@ private:
             auto element = structure_.structure_element(annotation);
             if (!element) return std::move(element).error();
             if (element.value())
-                add(summary_.printer_mark_in_structure,
-                    "is a visible, in-crop-box PrinterMark annotation included in logical structure");
+                add(summary_.printer_mark_in_structure, rules::printer_mark);
             return std::nullopt;
         }
-        if (subtype == "TrapNet") add(summary_.visible_trap_net, "is a visible, in-crop-box TrapNet annotation");
+        if (subtype == "TrapNet") add(summary_.visible_trap_net, rules::trap_net);
         auto element = structure_.structure_element(annotation);
         if (!element) return std::move(element).error();
         auto type = structure_.standard_type(element.value());
         if (!type) return std::move(type).error();
         if (subtype == "Link") {
             if (type.value() != "Link")
-                add(summary_.link_not_tagged_link, "is not nested within a Link structure element");
+                add(summary_.link_not_tagged_link, rules::link_tag);
             auto contents = has_non_empty_string_entry(document_, annotation, "Contents", depth);
             if (!contents) return std::move(contents).error();
             if (!contents.value())
-                add(summary_.link_without_contents, "does not include a non-empty /Contents alternate description");
+                add(summary_.link_without_contents, rules::link_contents);
             return std::nullopt;
         }
-        if (type.value() != "Annot") add(summary_.not_tagged_annot, "is not nested within an Annot structure element");
+        if (type.value() != "Annot") add(summary_.not_tagged_annot, rules::annot_tag);
         bool alt = false;
         if (element.value()) {
             auto found = has_non_empty_string_entry(document_, *element.value(), "Alt", depth);
@@ -174,9 +174,7 @@ private:
         auto contents = has_non_empty_string_entry(document_, annotation, "Contents", depth);
         if (!contents) return std::move(contents).error();
         if (!alt && !contents.value())
-            add(summary_.without_contents_or_alt,
-                "has neither a non-empty /Contents entry nor a non-empty /Alt entry in its enclosing structure "
-                "element");
+            add(summary_.without_contents_or_alt, rules::contents_alt);
         return std::nullopt;
     }
 
@@ -187,7 +185,7 @@ private:
         auto language = structure_.has_language(current_->annotation);
         if (!language) return std::move(language).error();
         if (!language.value())
-            add(summary_.contents_without_language, "has /Contents without a tagged-structure or catalog /Lang");
+            add(summary_.contents_without_language, rules::contents_language);
         return std::nullopt;
     }
 
@@ -197,21 +195,19 @@ private:
         if (!opacity.value()) return std::nullopt;
         const auto value = opacity.value()->as_number();
         if (value && std::fabs(static_cast<float>(*value) - 1.0f) > opacity_tolerance)
-            add(summary_.opacity, "has /CA other than 1");
+            add(summary_.opacity, rules::opacity);
         return std::nullopt;
     }
 
     void inspect_flags(const std::optional<std::string>& subtype, std::optional<std::int64_t> f) {
-        constexpr std::string_view pdfa1_text = "is not printable or is hidden, invisible, or not viewable";
-        constexpr std::string_view pdfa2_text = "has invalid PDF/A-2/3 annotation flags";
         if (!f) {
-            if (subtype != "Popup") add(summary_.flags_missing, "has no required /F annotation flags");
-            add(summary_.pdfa1_flags, pdfa1_text);
+            if (subtype != "Popup") add(summary_.flags_missing, rules::flags_present);
+            add(summary_.pdfa1_flags, rules::pdfa1_flags);
             return;
         }
         if ((*f & print_flags_mask) == print_only && (*f & no_view_flag) == 0) return;
-        add(summary_.pdfa1_flags, pdfa1_text);
-        add(summary_.pdfa2_flags, pdfa2_text);
+        add(summary_.pdfa1_flags, rules::pdfa1_flags);
+        add(summary_.pdfa2_flags, rules::pdfa2_flags);
     }
 
     std::optional<PdfError> inspect_appearance(const std::optional<std::string>& subtype) {
@@ -221,7 +217,7 @@ private:
             if (subtype == "Link" || subtype == "Popup") return std::nullopt;
             auto zero = zero_annotation_rect(document_, annotation, limits_);
             if (!zero) return std::move(zero).error();
-            if (!zero.value()) add(summary_.appearance_missing, "has no required /AP appearance dictionary");
+            if (!zero.value()) add(summary_.appearance_missing, rules::appearance_required);
             return std::nullopt;
         }
         auto appearance = resolve_optional(document_, *entry, limits_.max_reference_depth);
@@ -229,7 +225,7 @@ private:
         if (!appearance.value() || !appearance.value()->is_dictionary()) return std::nullopt;
         const pdf_reader::Dictionary& dictionary = *appearance.value()->as_dictionary();
         if (dictionary.size() != 1 || !dictionary.contains("N")) {
-            add(summary_.appearance_entries, "has an /AP dictionary with entries other than only /N");
+            add(summary_.appearance_entries, rules::appearance_entries);
             return std::nullopt;
         }
         auto normal = resolve_optional(document_, dictionary.get("N"), limits_.max_reference_depth);
@@ -250,7 +246,7 @@ private:
         const std::optional<pdf_reader::Object>& value = normal.value();
         const bool stream = value && value->is_stream();
         if (!button) {
-            if (!stream) add(summary_.normal_appearance, "has a normal appearance that is not a stream");
+            if (!stream) add(summary_.normal_appearance, rules::normal_appearance);
             return std::nullopt;
         }
         bool states = false;
@@ -260,9 +256,8 @@ private:
             states = found.value();
         }
         if (states) return std::nullopt;
-        constexpr std::string_view text = "is a button Widget whose normal appearance is not a nonempty subdictionary";
-        add(summary_.pdfa2_button_appearance, text);
-        if (!(push_button && stream)) add(summary_.pdfa1_button_appearance, text);
+        add(summary_.pdfa2_button_appearance, rules::button_appearance);
+        if (!(push_button && stream)) add(summary_.pdfa1_button_appearance, rules::button_appearance);
         return std::nullopt;
     }
 
@@ -282,7 +277,6 @@ private:
     AnnotationStructure structure_;
     AnnotationSummary& summary_;
     const PageAnnotation* current_ = nullptr;
-    std::string label_;
 };
 
 }  // namespace

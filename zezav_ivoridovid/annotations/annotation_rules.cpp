@@ -14,7 +14,8 @@ void validate_annotations(const RuleInputs& in, Failures& failures) {
     const bool pdfa1 = is_pdfa1(in);
     failures.aggregate(rules::subtype, pdfa1 ? found.pdfa1_subtype : found.pdfa2_subtype);
     failures.aggregate(rules::opacity, found.opacity);
-    failures.aggregate(rules::flags, pdfa1 ? found.pdfa1_flags : found.pdfa2_flags);
+    failures.aggregate(rules::pdfa1_flags, found.pdfa1_flags);
+    failures.aggregate(rules::pdfa2_flags, found.pdfa2_flags);
     failures.aggregate(rules::flags_present, found.flags_missing);
     failures.aggregate(rules::appearance_required, found.appearance_missing);
     failures.aggregate(rules::appearance_entries, found.appearance_entries);

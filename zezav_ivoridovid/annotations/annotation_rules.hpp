@@ -14,11 +14,13 @@ inline constexpr Rule subtype{"PDFA1B-ANNOTATION-SUBTYPE-001", Conformance, pdfa
                               "PDF/A-1 permits 16 subtypes, PDF/A-2/3 six more"};
 inline constexpr Rule opacity{"PDFA1B-ANNOTATION-OPACITY-001", Conformance, pdfa1,
                               "annotation {} on page {} has /CA other than 1"};
-inline constexpr Rule flags{"PDFA1B-ANNOTATION-FLAGS-001", Conformance, pdfa,
-                            "annotation {} on page {} is not printable or is hidden, invisible, or not viewable",
-                            "PDF/A-1 also counts a missing /F, for Popup annotations too; PDF/A-2/3 reads "
-                            "\"annotation {} on page {} has invalid PDF/A-2/3 annotation flags\" and judges only a "
-                            "present /F"};
+// One rule, worded for each family: PDF/A-1 also counts a missing /F, PDF/A-2/3 judge only a present one.
+inline constexpr Rule pdfa1_flags{"PDFA1B-ANNOTATION-FLAGS-001", Conformance, pdfa1,
+                                  "annotation {} on page {} is not printable or is hidden, invisible, or not viewable",
+                                  "a missing /F counts, for Popup annotations too"};
+inline constexpr Rule pdfa2_flags{"PDFA1B-ANNOTATION-FLAGS-001", Conformance, pdfa2_3,
+                                  "annotation {} on page {} has invalid PDF/A-2/3 annotation flags",
+                                  "only a present /F"};
 inline constexpr Rule flags_present{"PDFA1B-ANNOTATION-FLAGS-PRESENT-001", Conformance, pdfa2_3,
                                     "annotation {} on page {} has no required /F annotation flags",
                                     "Popup annotations need no /F"};
@@ -66,9 +68,9 @@ inline constexpr Rule contents_language{"PDFUA1-ANNOTATION-CONTENTS-LANGUAGE-001
                                         "only when the catalog has no /Lang"};
 
 inline constexpr const Rule* table[] = {
-    &subtype,   &opacity,  &flags,         &flags_present, &appearance_required, &appearance_entries,
+    &subtype, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
     &button_appearance, &normal_appearance, &color, &annot_tag, &link_tag, &link_contents, &contents_alt,
-    &trap_net,  &printer_mark, &page_tabs, &contents_language,
+    &trap_net, &printer_mark, &page_tabs, &contents_language,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace annotation_rules

@@ -1,7 +1,9 @@
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 #include "zezav_ivoridovid/content/content_executor.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/content/extgstate_transparency.hpp"
 #include "zezav_ivoridovid/content/retained_findings.hpp"
 #include "zezav_ivoridovid/language/lang_entry_inspection.hpp"
@@ -9,10 +11,13 @@
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
+
+namespace rules = content_rules;
 
 // The nesting depth from which every q is reported.
 constexpr std::size_t reported_nesting_depth = 29;
@@ -41,8 +46,8 @@ std::optional<PdfError> ContentExecutor::save_state(Frame& frame) {
     execution.saved.push_back(execution.graphics);
     if (execution.saved.size() >= reported_nesting_depth) {
         append_retained(summary_.graphics_state_nesting,
-                        RuleFailure{frame.location + " reaches graphics-state nesting depth " +
-                                        std::to_string(execution.saved.size()),
+                        RuleFailure{filled(rules::graphics_state_nesting.message,
+                                           {frame.location, std::to_string(execution.saved.size())}),
                                     std::nullopt});
     }
     return std::nullopt;
@@ -57,8 +62,8 @@ void ContentExecutor::paint(Frame& frame, bool stroke, bool fill) {
                               (fill && graphics.fill_is_icc_cmyk && graphics.fill_overprint);
     if (overprinting && graphics.overprint_mode != 0) {
         append_retained(summary_.icc_cmyk_overprint,
-                        RuleFailure{frame.location + " paints ICCBased CMYK with overprint mode " +
-                                        std::to_string(graphics.overprint_mode) + " and enabled overprinting",
+                        RuleFailure{filled(rules::icc_cmyk_overprint.message,
+                                           {frame.location, std::to_string(graphics.overprint_mode)}),
                                     std::nullopt});
     }
     if (frame.resources.check_tagging) record_untagged_content(frame, "path painting");
@@ -74,8 +79,7 @@ std::optional<PdfError> ContentExecutor::show_text(Frame& frame, std::size_t dep
         // Artifact text (page numbers, running headers) is not real content and needs no language.
         if (!execution.marked.any_artifact() && !execution.marked.any_lang() &&
             !execution.marked.any_structure_language() && !retained_list_is_full(summary_.text_without_lang)) {
-            record_finding(summary_.text_without_lang, frame,
-                           frame.location + " text has no local, inherited, or catalog /Lang");
+            record_finding(summary_.text_without_lang, frame, filled(rules::text_language.message, {frame.location}));
         }
         record_untagged_content(frame, "text");
     }
@@ -278,16 +282,15 @@ std::optional<PdfError> ContentExecutor::begin_marked_content(Frame& frame, bool
         if (tag != nullptr && *tag == "Span" && properties && !span_has_language) {
             if (contains_key(*properties, "ActualText")) {
                 record_finding(summary_.span_actual_text_without_lang, frame,
-                               frame.location + " Span marked content /ActualText has no local, inherited, or catalog /Lang");
+                               filled(rules::span_actual_text_language.message, {frame.location}));
             }
-            for (const auto& [key, list] : {std::pair{"Alt", &summary_.span_alt_without_lang},
-                                            std::pair{"E", &summary_.span_e_without_lang}}) {
+            for (const auto& [key, list, rule] :
+                 {std::tuple{"Alt", &summary_.span_alt_without_lang, &rules::span_alt_text_language},
+                  std::tuple{"E", &summary_.span_e_without_lang, &rules::span_e_text_language}}) {
                 auto text = resolve_optional(document_, properties->get(key), depth);
                 if (!text) return std::move(text).error();
                 if (text.value() && text.value()->is_string()) {
-                    record_finding(*list, frame,
-                                   frame.location + " Span marked content /" + key +
-                                       " has no local, inherited, or catalog /Lang");
+                    record_finding(*list, frame, filled(rule->message, {frame.location}));
                 }
             }
         }

@@ -2,12 +2,16 @@
 #include <utility>
 
 #include "zezav_ivoridovid/content/content_executor.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/content/retained_findings.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
+
+namespace rules = content_rules;
 
 // Spaces that content names directly; every other name is a /ColorSpace resource.
 bool is_directly_named_space(const std::string& name) {
@@ -171,21 +175,17 @@ void ContentExecutor::record_untagged_content(Frame& frame, std::string_view kin
     const MarkedContentStack& marked = frame.execution.marked;
     if (!frame.resources.check_tagging || marked.any_artifact() || marked.any_mcid()) return;
     if (retained_list_is_full(summary_.untagged_content)) return;
-    record_finding(summary_.untagged_content, frame,
-                   frame.location + " contains " + std::string(kind) +
-                       " that is neither /Artifact nor tagged real content");
+    record_finding(summary_.untagged_content, frame, filled(rules::content_tagging.message, {frame.location, kind}));
 }
 
 void ContentExecutor::record_artifact_if_nested(Frame& frame) {
     if (!frame.resources.check_tagging || !frame.execution.marked.any_mcid()) return;
-    record_finding(summary_.artifact_in_tagged, frame,
-                   frame.location + " contains /Artifact marked content inside tagged content");
+    record_finding(summary_.artifact_in_tagged, frame, filled(rules::artifact_nested.message, {frame.location}));
 }
 
 void ContentExecutor::record_tagged_content_if_nested_in_artifact(Frame& frame) {
     if (!frame.resources.check_tagging || !frame.execution.marked.any_artifact()) return;
-    record_finding(summary_.tagged_in_artifact, frame,
-                   frame.location + " contains tagged content inside /Artifact marked content");
+    record_finding(summary_.tagged_in_artifact, frame, filled(rules::tagged_inside_artifact.message, {frame.location}));
 }
 
 void ContentExecutor::record_form_mcid() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 
 namespace rules = content_rules;
@@ -17,15 +19,14 @@ void validate_content_operations(const RuleInputs& in, Failures& failures) {
             if (!entries.empty()) entries += "; ";
             entries += label + ": " + name;
         }
-        failures.report(rules::undefined_operators, "content uses operators not defined by PDF 1.4: " + entries);
+        failures.report(rules::undefined_operators, filled(rules::undefined_operators.message, {entries}));
     }
     if (content.lzw_inline_image) {
-        failures.report(rules::inline_image_lzw,
-                        *content.lzw_inline_image + " declares the forbidden LZW inline-image filter");
+        failures.report(rules::inline_image_lzw, filled(rules::inline_image_lzw.message, {*content.lzw_inline_image}));
     }
     if (content.interpolated_inline_image) {
         failures.report(rules::inline_image_interpolate,
-                        *content.interpolated_inline_image + " sets the forbidden true inline-image interpolation flag");
+                        filled(rules::inline_image_interpolate.message, 0, {*content.interpolated_inline_image}));
     }
 }
 

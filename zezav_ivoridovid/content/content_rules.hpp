@@ -15,14 +15,15 @@ inline constexpr Rule icc_cmyk_overprint{
     "{location} paints ICCBased CMYK with overprint mode {mode} and enabled overprinting"};
 inline constexpr Rule inherited_resources{"PDFA1B-CONTENT-RESOURCES-001", Conformance, pdfa2_3,
                                           "{location} refers to resources inherited from its page: {names}"};
+// The operators as "{label}: {operator}", joined with "; ".
 inline constexpr Rule undefined_operators{"PDFA1B-CONTENT-OPERATOR-001", Conformance, pdfa,
-                                          "content uses operators not defined by PDF 1.4: {label}: {operator}; ..."};
+                                          "content uses operators not defined by PDF 1.4: {operators}"};
 inline constexpr Rule inline_image_lzw{"PDFA1B-INLINE-IMAGE-LZW-001", Conformance, pdfa,
                                        "{label} declares the forbidden LZW inline-image filter"};
 inline constexpr Rule inline_image_interpolate{"PDFA1B-IMAGE-INTERPOLATE-001", Conformance, pdfa,
-                                               "{label} sets the forbidden true inline-image interpolation flag",
-                                               "image XObjects report here too: image dictionary /Interpolate is "
-                                               "not false"};
+                                               "{label} sets the forbidden true inline-image interpolation flag | "
+                                               "image dictionary /Interpolate is not false",
+                                               "image XObjects report here too"};
 // PDF/A, with the font rules.
 inline constexpr Rule graphics_state_nesting{"PDFA1B-GRAPHICS-STATE-NESTING-001", Conformance, pdfa,
                                              "{location} reaches graphics-state nesting depth {depth}"};

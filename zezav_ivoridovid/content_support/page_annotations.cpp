@@ -5,6 +5,7 @@
 
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -36,8 +37,10 @@ std::optional<PdfError> for_each_page_annotation(const pdf_reader::Document& doc
     return std::nullopt;
 }
 
-std::string annotation_label(const PageAnnotation& annotation) {
-    return "annotation " + std::to_string(annotation.index) + " on page " + std::to_string(annotation.page_number);
+RuleFailure annotation_finding(const PageAnnotation& annotation, const Rule& rule) {
+    const std::string index = std::to_string(annotation.index);
+    const std::string page = std::to_string(annotation.page_number);
+    return {filled(rule.message, {index, page}), annotation.id};
 }
 
 }  // namespace zezav_ivoridovid

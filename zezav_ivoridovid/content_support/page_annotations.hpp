@@ -11,6 +11,7 @@
 #include "zezav_ivoridovid/page_tree/page_entry.hpp"
 #include "zezav_ivoridovid/report/failure.hpp"
 #include "zezav_ivoridovid/report/limits.hpp"
+#include "zezav_ivoridovid/rules/rule.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -34,7 +35,8 @@ std::optional<PdfError> for_each_page_annotation(const pdf_reader::Document& doc
                                                  const std::vector<PageEntry>& pages, const SafetyLimits& limits,
                                                  Visited& visited, const PageAnnotationVisitor& visitor);
 
-// "annotation {index} on page {page}": the name an annotation has in messages.
-std::string annotation_label(const PageAnnotation& annotation);
+// A finding on the annotation: the row's pattern filled in with its index and page number, as in
+// "annotation {} on page {} ...".
+RuleFailure annotation_finding(const PageAnnotation& annotation, const Rule& rule);
 
 }  // namespace zezav_ivoridovid

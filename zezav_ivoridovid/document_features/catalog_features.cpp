@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
 
 namespace zezav_ivoridovid::document_features {
 namespace {
+
+namespace rules = document_feature_rules;
 
 // The entry resolved to a dictionary or a stream's dictionary; nullptr for anything else.
 struct ResolvedDictionary {
@@ -61,24 +64,24 @@ std::optional<PdfError> inspect_catalog_features(const pdf_reader::Document& doc
     const auto id = summary.catalog_id;
     summary.has_oc_properties = contains_key(catalog, "OCProperties");
     if (contains_key(catalog, "Requirements"))
-        summary.catalog_requirements.push_back({"document catalog contains /Requirements", id});
+        summary.catalog_requirements.push_back({std::string(rules::catalog_requirements.message), id});
 
     auto names = resolved_dictionary(document, catalog, "Names", limits);
     if (!names) return std::move(names).error();
     if (const pdf_reader::Dictionary* dictionary = names.value().get()) {
         summary.names_has_embedded_files = contains_key(*dictionary, "EmbeddedFiles");
         if (contains_key(*dictionary, "AlternatePresentations"))
-            summary.alternate_presentations.push_back({"document name dictionary contains /AlternatePresentations", id});
+            summary.alternate_presentations.push_back({std::string(rules::alternate_presentations.message), id});
     }
     if (needs_rendering(catalog))
-        summary.needs_rendering.push_back({"document catalog contains a non-false /NeedsRendering value", id});
+        summary.needs_rendering.push_back({std::string(rules::needs_rendering.message), id});
 
     auto perms = resolved_dictionary(document, catalog, "Perms", limits);
     if (!perms) return std::move(perms).error();
     if (const pdf_reader::Dictionary* dictionary = perms.value().get()) {
         for (const auto& entry : *dictionary) {
             if (entry.key != "UR3" && entry.key != "DocMDP") {
-                summary.perms_entries.push_back({"permissions dictionary contains a key other than /UR3 or /DocMDP", id});
+                summary.perms_entries.push_back({std::string(rules::perms_entries.message), id});
                 break;
             }
         }
@@ -90,7 +93,7 @@ std::optional<PdfError> inspect_catalog_features(const pdf_reader::Document& doc
     auto acro_form = resolved_dictionary(document, catalog, "AcroForm", limits);
     if (!acro_form) return std::move(acro_form).error();
     if (const pdf_reader::Dictionary* dictionary = acro_form.value().get(); dictionary && contains_key(*dictionary, "XFA"))
-        summary.acroform_xfa.push_back({"the catalog AcroForm contains /XFA", id});
+        summary.acroform_xfa.push_back({std::string(rules::acroform_xfa.message), id});
     return std::nullopt;
 }
 

@@ -5,15 +5,19 @@
 #include <string_view>
 #include <utility>
 
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/document_features/file_spec_scan.hpp"
 #include "zezav_ivoridovid/document_features/mime_type.hpp"
 #include "zezav_ivoridovid/file_spec/file_spec_inspection.hpp"
 #include "zezav_ivoridovid/name_tree/name_tree_walk.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
 
 namespace zezav_ivoridovid::document_features {
 namespace {
+
+namespace rules = document_feature_rules;
 
 class EmbeddedFileInspection {
 public:
@@ -61,9 +65,9 @@ private:
         auto relationship = resolved_name(document_, spec, "AFRelationship", limits_.max_reference_depth);
         if (!relationship) return std::move(relationship).error();
         if (!relationship.value())
-            summary_.af_relationship.push_back({"associated-file specification is missing /AFRelationship", id});
+            summary_.af_relationship.push_back({std::string(rules::file_spec_af_relationship.message), id});
         if (!associated)
-            summary_.af_association.push_back({"embedded-file specification is not referenced by an /AF association", id});
+            summary_.af_association.push_back({std::string(rules::file_spec_association.message), id});
 
         auto files = resolve_optional(document_, spec.get("EF"), limits_.max_reference_depth);
         if (!files) return std::move(files).error();
@@ -81,12 +85,11 @@ private:
         auto resolved = resolve_optional(document_, value, limits_.max_reference_depth);
         if (!resolved) return std::move(resolved).error();
         const pdf_reader::Stream* stream = resolved.value() ? resolved.value()->as_stream() : nullptr;
-        const std::string label = "embedded-file stream /" + std::string(key);
         const std::string* subtype = stream ? stream->dictionary().get("Subtype").as_name() : nullptr;
         if (!subtype || !is_mime_type(*subtype))
-            summary_.embedded_file_mime.push_back({label + " has no valid MIME /Subtype", id});
+            summary_.embedded_file_mime.push_back({filled(rules::embedded_file_mime.message, {key}), id});
         if (!stream || !is_pdfa_document(*stream, value.as_reference()))
-            summary_.embedded_file_pdfa.push_back({label + " is not a valid PDF/A-1 or PDF/A-2 document", id});
+            summary_.embedded_file_pdfa.push_back({filled(rules::embedded_file_pdfa.message, {key}), id});
         return std::nullopt;
     }
 

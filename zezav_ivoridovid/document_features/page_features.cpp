@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "zezav_ivoridovid/document_features/document_feature_rules.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
 #include "zezav_ivoridovid/object_resolution/walk_inherited.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid::document_features {
 namespace {
@@ -37,14 +39,16 @@ std::optional<PdfError> inspect_page_features(const pdf_reader::Document& docume
         const auto page = pages[n - 1].resolve(document);
         if (!page) continue;
         const auto id = pages[n - 1].id();
-        const std::string label = "page " + std::to_string(n);
-        if (contains_key(*page, "PresSteps")) summary.pres_steps.push_back({label + " contains /PresSteps", id});
+        const std::string number = std::to_string(n);
+        if (contains_key(*page, "PresSteps"))
+            summary.pres_steps.push_back({filled(document_feature_rules::pres_steps.message, {number}), id});
         for (const std::string_view box : boxes) {
             auto invalid = walk_inherited(document, *page, box, limits.max_reference_depth,
                                           [](const pdf_reader::Object& value) { return std::optional(has_invalid_size(value)); });
             if (!invalid) return std::move(invalid).error();
             if (invalid.value().value_or(false))
-                summary.page_boundaries.push_back({label + " has an invalid /" + std::string(box) + " size", id});
+                summary.page_boundaries.push_back(
+                    {filled(document_feature_rules::page_boundary.message, {number, box}), id});
         }
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/font_embedding/rendered_cid_passes.hpp"
 #include "zezav_ivoridovid/font_embedding/simple_font_program.hpp"
@@ -14,6 +15,8 @@
 
 namespace zezav_ivoridovid::font_embedding {
 namespace {
+
+namespace rules = font_embedding_rules;
 
 using Kind = pdf_reader::ObjectKind;
 using font_programs::FontFace;
@@ -140,8 +143,9 @@ Result<CidToGidMap, PdfError> resolve_cid_to_gid_map(Scanner& scanner, const pdf
     return CidToGidMap{*table.value()};
 }
 
-void report(std::vector<RuleFailure>& list, const FontUse& use, std::string message) {
-    list.push_back(font_failure(use.object_id, use.label, message));
+void report(std::vector<RuleFailure>& list, const FontUse& use, const Rule& rule,
+            std::initializer_list<std::string_view> values = {}, std::size_t wording = 0) {
+    list.push_back(font_failure(use.object_id, use.label, rule, values, wording));
 }
 
 std::optional<PdfError> truetype_cid_pass(Scanner& scanner, const FontUse& use, const CidFont& font,
@@ -158,13 +162,13 @@ std::optional<PdfError> truetype_cid_pass(Scanner& scanner, const FontUse& use, 
     for (const std::uint32_t cid : cids) {
         const auto glyph = map.value().glyph_for(cid);
         if (glyph && *glyph == 0) {
-            report(scanner.summary.notdef, use, std::string(notdef_cid_message));
-            report(scanner.summary.notdef_pdfua1, use, std::string(notdef_pdfua1_message));
+            report(scanner.summary.notdef, use, rules::notdef, {"CID"});
+            report(scanner.summary.notdef_pdfua1, use, rules::notdef_pdfua1);
             continue;
         }
         if (!glyph || *glyph >= face->glyph_count()) {
-            report(scanner.summary.truetype_glyph_presence, use,
-                   "has no embedded CIDFontType2 glyph for rendered CID " + std::to_string(cid));
+            report(scanner.summary.truetype_glyph_presence, use, rules::truetype_glyph_presence,
+                   {"CIDFontType2", "CID", std::to_string(cid)});
             continue;
         }
         const auto advance = face->advance(*glyph);
@@ -202,12 +206,12 @@ std::optional<PdfError> cff_cid_pass(Scanner& scanner, const FontUse& use, const
     for (const std::uint32_t cid : cids) {
         const auto found = glyphs.find(cid);
         if (found == glyphs.end()) {
-            report(scanner.summary.truetype_glyph_presence, use,
-                   "has no embedded CIDFontType0C glyph for rendered CID " + std::to_string(cid));
+            report(scanner.summary.truetype_glyph_presence, use, rules::truetype_glyph_presence,
+                   {"CIDFontType0C", "CID", std::to_string(cid)});
             continue;
         }
         if (found->second == 0) {
-            report(scanner.summary.notdef, use, std::string(notdef_cid_message));
+            report(scanner.summary.notdef, use, rules::notdef, {"CID"});
             continue;
         }
         const auto width = font_programs::cff_cid_glyph_width(*data, found->second);
@@ -312,8 +316,7 @@ std::optional<PdfError> inspect_cid_subset_sets_pdfua1(Scanner& scanner) {
         if (!bits) return std::move(bits).error();
         for (const std::uint32_t cid : *cids.value()) {
             if (cid != 0 && !has_cid(*bits.value(), cid)) {
-                report(scanner.summary.cid_subset_program_cidset, use,
-                       "does not identify every CID present in its embedded font program");
+                report(scanner.summary.cid_subset_program_cidset, use, rules::cid_subset_cidset_pdfua1);
                 break;
             }
         }

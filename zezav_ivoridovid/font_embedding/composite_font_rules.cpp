@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/font_embedding/cmap_program.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_recording.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
@@ -10,6 +11,7 @@
 namespace zezav_ivoridovid::font_embedding {
 namespace {
 
+namespace rules = font_embedding_rules;
 using Kind = pdf_reader::ObjectKind;
 
 bool is_identity_cmap_name(std::string_view name) { return name == "Identity-H" || name == "Identity-V"; }
@@ -59,17 +61,14 @@ void record_type0_system_info(Scanner& scanner, const Font& font, const std::opt
                                  cid_font->registry == cmap->registry && cid_font->ordering == cmap->ordering;
     if (!same_collection)
         scanner.summary.cid_system_info_pdfa1.push_back(
-            font_failure(font.object_id, font.label,
-                         "has incompatible CIDSystemInfo Registry or Ordering values in its CIDFont and CMap"));
+            font_failure(font.object_id, font.label, rules::cid_system_info_pdfa1));
     if (!same_collection || !cid_font->supplement || !cmap->supplement || *cmap->supplement < *cid_font->supplement)
-        scanner.summary.cid_system_info.push_back(font_failure(
-            font.object_id, font.label,
-            "has incompatible CIDSystemInfo Registry, Ordering, or Supplement values in its CIDFont and CMap"));
+        scanner.summary.cid_system_info.push_back(font_failure(font.object_id, font.label, rules::cid_system_info));
 }
 
 void not_embedded_cmap(Scanner& scanner, const Font& font) {
     scanner.summary.cmap_embedding.push_back(
-        font_failure(font.object_id, font.label, "uses a non-Identity CMap that is not embedded"));
+        font_failure(font.object_id, font.label, rules::cmap_embedding));
 }
 
 // The name the stream's /UseCMap entry gives: a name, or the /CMapName of the referenced stream.
@@ -96,20 +95,18 @@ std::optional<PdfError> inspect_embedded_cmap(Scanner& scanner, const Font& font
     };
     if (outside_table(reference.value()) || outside_table(usecmap))
         scanner.summary.cmap_reference.push_back(
-            font_failure(font.object_id, font.label,
-                         "references a CMap outside the ISO 32000-1:2008 Table 118 predefined CMap set"));
+            font_failure(font.object_id, font.label, rules::cmap_reference));
     const auto maximal = cmap_maximal_cid(cmap_program_sections(*program.value()));
     if (maximal && *maximal > 65535)
         scanner.summary.cmap_cid_range.push_back(
-            font_failure(font.object_id, font.label, "uses an embedded CMap with a CID greater than 65,535"));
+            font_failure(font.object_id, font.label, rules::cmap_cid_range));
     auto dictionary_wmode = resolved_integer(scanner.document, dictionary, "WMode", scanner.depth());
     if (!dictionary_wmode) return std::move(dictionary_wmode).error();
     const std::int64_t declared = dictionary_wmode.value().value_or(0);
     const std::int64_t written = cmap_content_wmode(*program.value()).value_or(0);
     if (declared != written)
-        scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label,
-                                                          "has embedded CMap WMode " + std::to_string(written) +
-                                                              " but dictionary /WMode " + std::to_string(declared)));
+        scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label, rules::cmap_wmode,
+                                                          {std::to_string(written), std::to_string(declared)}));
     return std::nullopt;
 }
 
@@ -173,7 +170,7 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
             }
             if (!has_cidset)
                 scanner.summary.cid_subset_without_cidset.push_back(
-                    font_failure(object_id, label, "has a CIDFont subset without a descriptor /CIDSet stream"));
+                    font_failure(object_id, label, rules::cid_subset_cidset, {}, 1));
         }
         auto subtype = resolved_name(scanner.document, cid_font, "Subtype", scanner.depth());
         if (!subtype) return std::move(subtype).error();
@@ -185,10 +182,10 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
                 if (!map) return std::move(map).error();
                 const bool valid = map.value() && (map.value()->is_name("Identity") || map.value()->is_stream());
                 if (!valid) {
-                    const std::string message = "has a used Type 2 CIDFont descendant without a valid /CIDToGIDMap";
-                    scanner.summary.cid_to_gid_map.push_back(font_failure(object_id, label, message));
+                    scanner.summary.cid_to_gid_map.push_back(font_failure(object_id, label, rules::cid_to_gid_map));
                     if (rendered)
-                        scanner.summary.cid_to_gid_map_pdfa1.push_back(font_failure(object_id, label, message));
+                        scanner.summary.cid_to_gid_map_pdfa1.push_back(
+                            font_failure(object_id, label, rules::cid_to_gid_map_pdfa1));
                 }
             }
         }

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "zezav_ivoridovid/font_embedding/cid_font_passes.hpp"
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_recording.hpp"
 #include "zezav_ivoridovid/font_embedding/rendered_cid_passes.hpp"
 #include "zezav_ivoridovid/font_embedding/simple_font_passes.hpp"
 #include "zezav_ivoridovid/font_embedding/unicode_passes.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
 namespace {
@@ -22,10 +24,10 @@ std::optional<PdfError> inspect_cmap_streams(Scanner& scanner) {
         if (!program) return std::move(program).error();
         const auto maximal = cmap_maximal_cid(cmap_program_sections(*program.value()));
         if (maximal && *maximal >= 65536)
-            scanner.summary.cmap_max_cid.push_back({"embedded CMap stream " + std::to_string(id.number) + " " +
-                                                        std::to_string(id.generation) +
-                                                        " contains a CID greater than 65,535",
-                                                    to_pdf_object_id(id)});
+            scanner.summary.cmap_max_cid.push_back(
+                {filled(font_embedding_rules::cmap_max_cid.message,
+                        {std::to_string(id.number), std::to_string(id.generation)}),
+                 to_pdf_object_id(id)});
     }
     return std::nullopt;
 }

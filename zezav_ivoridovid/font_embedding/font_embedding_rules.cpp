@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -68,7 +70,7 @@ void validate_font_unicode(const RuleInputs& in, Failures& failures) {
 void validate_font_embedding(const RuleInputs& in, Failures& failures) {
     const auto joined = joined_failure(in.inspections.font_embedding.not_embedded);
     if (joined)
-        failures.report(rules::font_embedding, "font program is not embedded for " + joined->message,
+        failures.report(rules::font_embedding, filled(rules::font_embedding.message, {joined->message}),
                         joined->object_id);
 }
 

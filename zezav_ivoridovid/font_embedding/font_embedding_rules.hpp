@@ -62,14 +62,18 @@ inline constexpr Rule cmap_max_cid{"PDFA1B-CMAP-MAX-CID-001", Conformance, pdfa,
                                    "embedded CMap stream {} {} contains a CID greater than 65,535"};
 inline constexpr Rule type1_subset_charset_pdfa1{
     "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa1,
-    "{font} is a Type1 subset without a descriptor /CharSet string",
+    "{font} is a Type1 subset without a descriptor /CharSet string | {font} has a rendered Type1 glyph absent from "
+    "its descriptor /CharSet",
     "a second failure for a present /CharSet that lacks a rendered glyph"};
 inline constexpr Rule type1_subset_charset{
     "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa2_3,
-    "{font} has a rendered Type1 glyph absent from its descriptor /CharSet", "or without a glyph of the program"};
+    "{font} has a rendered Type1 glyph absent from its descriptor /CharSet | {font} has a descriptor /CharSet that "
+    "omits a glyph from its embedded Type1 program"};
 inline constexpr Rule cid_subset_cidset{
-    "PDFA1B-CID-SUBSET-CIDSET-001", Conformance, pdfa, "{font} has a rendered CID absent from its descriptor /CIDSet",
-    "PDF/A-1 reports a second failure for a CIDFont subset without a descriptor /CIDSet stream"};
+    "PDFA1B-CID-SUBSET-CIDSET-001", Conformance, pdfa,
+    "{font} has a rendered CID absent from its descriptor /CIDSet | {font} has a CIDFont subset without a descriptor "
+    "/CIDSet stream",
+    "the second wording under PDF/A-1 only"};
 inline constexpr Rule type1_charset_pdfua1{
     "PDFUA1-FONT-TYPE1-CHARSET-001", Conformance, pdfua1,
     "{font} has a descriptor /CharSet that omits a glyph from its embedded Type1 program"};
@@ -77,7 +81,8 @@ inline constexpr Rule cid_subset_cidset_pdfua1{"PDFUA1-CID-SUBSET-CIDSET-001", C
                                                "{font} does not identify every CID present in its embedded font program"};
 inline constexpr Rule truetype_nonsymbolic_encoding_pdfa1{
     "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfa1,
-    "{font} is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding",
+    "{font} is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding | {font} is non-symbolic but "
+    "its embedded TrueType program has {} cmap subtables{}",
     "any /Differences fails; a second failure for an embedded program's cmap subtables"};
 inline constexpr Rule truetype_nonsymbolic_encoding{
     "PDFA1B-TRUETYPE-NONSYMBOLIC-ENCODING-001", Conformance, pdfa2_3,
@@ -104,25 +109,31 @@ inline constexpr Rule truetype_symbolic_cmap_pdfua1{
     "PDFUA1-TRUETYPE-SYMBOLIC-CMAP-001", Conformance, pdfua1,
     "{font} is symbolic but its embedded TrueType program contains {} cmap subtables and no Microsoft Symbol cmap"};
 inline constexpr Rule truetype_glyph_presence{"PDFA1B-TRUETYPE-GLYPH-PRESENCE-001", Conformance, pdfa,
-                                              "{font} has no embedded TrueType glyph for rendered byte {}",
+                                              "{font} has no embedded {} glyph for rendered {} {}",
                                               "CIDFontType2 and CIDFontType0C glyphs too"};
 inline constexpr Rule type1_glyph_presence{"PDFA1B-TYPE1-GLYPH-PRESENCE-001", Conformance, pdfa,
-                                           "{font} has no embedded Type1 glyph for rendered byte {}",
+                                           "{font} has no embedded {} glyph for rendered byte {} | {font} has no "
+                                           "Type3 /CharProcs entry for rendered byte {}",
                                            "Type1C glyphs and Type3 glyph procedures too"};
 inline constexpr Rule glyph_presence_pdfua1{"PDFUA1-FONT-GLYPH-PRESENCE-001", Conformance, pdfua1,
-                                            "{font} has no embedded {} glyph for rendered {} {}"};
+                                            "{font} has no embedded {} glyph for rendered {} {} | {font} has no "
+                                            "Type3 /CharProcs entry for rendered byte {}"};
 inline constexpr Rule glyph_width{"PDFA1B-TRUETYPE-GLYPH-WIDTH-001", Conformance, pdfa,
-                                  "{font} has rendered byte {} width {} in its embedded {} program but {} in /Widths",
+                                  "{font} has rendered {} width {} in {} but {} in {}",
                                   "every kind of font program; more than 1 unit apart"};
 inline constexpr Rule glyph_width_pdfua1{
-    "PDFUA1-FONT-GLYPH-WIDTH-001", Conformance, pdfua1,
-    "{font} has rendered byte {} width {} in its embedded {} program but {} in /Widths",
+    "PDFUA1-FONT-GLYPH-WIDTH-001", Conformance, pdfua1, "{font} has rendered {} width {} in {} but {} in {}",
     "every kind of font program; more than 1 unit apart"};
+// The wordings of a font whose rendered text has no Unicode value, in the order the inspection names them.
+inline constexpr std::string_view unicode_mapping_wordings =
+    "{font} does not define a ToUnicode CMap for rendered text | {font} has rendered character codes missing from or "
+    "invalid in its ToUnicode CMap | {font} has an unresolved ToUnicode entry | {font} has a ToUnicode entry that is "
+    "not a CMap stream | {font} has a malformed ToUnicode CMap";
 inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level,
-                                      "{font} does not define a ToUnicode CMap for rendered text",
+                                      unicode_mapping_wordings,
                                       "PDF/A-2 and PDF/A-3 accept Type1 and Type3 glyph names with a Unicode value"};
 inline constexpr Rule unicode_mapping_pdfua1{"PDFUA1-FONT-UNICODE-MAPPING-001", Conformance, pdfua1,
-                                             "{font} does not define a ToUnicode CMap for rendered text"};
+                                             unicode_mapping_wordings};
 inline constexpr Rule unicode_value{"PDFA1B-UNICODE-VALUE-001", Conformance, pdfa2_3_unicode,
                                     "{font} has a ToUnicode CMap value of U+0000, U+FEFF, or U+FFFE",
                                     "rendered fonts"};
@@ -132,7 +143,7 @@ inline constexpr Rule unicode_private_use{
     "PDFA1A-UNICODE-PUA-ACTUALTEXT-001", Conformance, pdfa2a_3a,
     "{font} maps rendered text to the Unicode Private Use Area without enclosing /ActualText"};
 inline constexpr Rule notdef{"PDFA1B-NOTDEF-GLYPH-001", Conformance, pdfa2_3,
-                             "{font} references the .notdef glyph for a rendered byte"};
+                             "{font} references the .notdef glyph for a rendered {}"};
 inline constexpr Rule notdef_pdfua1{"PDFUA1-NOTDEF-GLYPH-001", Conformance, pdfua1,
                                     "{font} references the .notdef glyph from a PDF/UA-1 text showing operator",
                                     "invisible text too"};

@@ -6,15 +6,19 @@
 #include <span>
 #include <utility>
 
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/font_programs/type1_program.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
 namespace {
+
+namespace rules = font_embedding_rules;
 
 using Kind = pdf_reader::ObjectKind;
 
@@ -57,14 +61,13 @@ std::optional<PdfError> inspect_widths(Scanner& scanner, const pdf_reader::Dicti
     auto widths = resolved_of_kind(scanner.document, font, "Widths", Kind::Array, scanner.depth());
     if (!widths) return std::move(widths).error();
     if (!first.value())
-        summary.first_char.push_back(font_failure(object_id, label, "has a missing or invalid /FirstChar"));
+        summary.first_char.push_back(font_failure(object_id, label, rules::first_char));
     if (!last.value())
-        summary.last_char.push_back(font_failure(object_id, label, "has a missing or invalid /LastChar"));
+        summary.last_char.push_back(font_failure(object_id, label, rules::last_char));
     const std::optional<std::int64_t> count =
         first.value() && last.value() ? char_count(*first.value(), *last.value()) : std::nullopt;
     if (!count || !widths.value() || static_cast<std::int64_t>(widths.value()->as_array()->size()) != *count)
-        summary.widths.push_back(font_failure(
-            object_id, label, "has a missing /Widths array or a size different from /LastChar - /FirstChar + 1"));
+        summary.widths.push_back(font_failure(object_id, label, rules::widths));
     return std::nullopt;
 }
 
@@ -80,9 +83,10 @@ std::optional<PdfError> inspect_program_subtype(Scanner& scanner, const pdf_read
         if (!program.value()) continue;
         const std::string* subtype = program.value()->as_stream()->dictionary().get("Subtype").as_name();
         if (!subtype || *subtype == "Type1C" || *subtype == "CIDFontType0C") continue;
-        const std::string message = "uses unsupported embedded font subtype /" + decode_utf8_lossy(*subtype);
-        scanner.summary.file_subtype_pdfa1.push_back(font_failure(object_id, label, message));
-        if (*subtype != "OpenType") scanner.summary.file_subtype.push_back(font_failure(object_id, label, message));
+        const std::string name = decode_utf8_lossy(*subtype);
+        scanner.summary.file_subtype_pdfa1.push_back(font_failure(object_id, label, rules::file_subtype_pdfa1, {name}));
+        if (*subtype != "OpenType")
+            scanner.summary.file_subtype.push_back(font_failure(object_id, label, rules::file_subtype, {name}));
         return std::nullopt;
     }
     return std::nullopt;
@@ -113,9 +117,11 @@ std::optional<PdfError> record_descendant(Scanner& scanner, const pdf_reader::Di
 
 }  // namespace
 
-RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
-                         std::string_view message) {
-    return {label + " " + std::string(message), object_id};
+RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
+                         std::initializer_list<std::string_view> values, std::size_t wording) {
+    std::vector<std::string_view> all{label};
+    all.insert(all.end(), values.begin(), values.end());
+    return {filled(rule.message, wording, all), object_id};
 }
 
 std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_reader::Dictionary& font,
@@ -125,11 +131,11 @@ std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_read
     if (!type) return std::move(type).error();
     if (type.value() != "Font")
         scanner.summary.type.push_back(
-            font_failure(object_id, label, "has a missing or invalid /Type instead of /Font"));
+            font_failure(object_id, label, rules::type));
     auto base_font = resolved_name(scanner.document, font, "BaseFont", scanner.depth());
     if (!base_font) return std::move(base_font).error();
     if (!base_font.value() && subtype != "Type3")
-        scanner.summary.base_font.push_back(font_failure(object_id, label, "has a missing or invalid /BaseFont"));
+        scanner.summary.base_font.push_back(font_failure(object_id, label, rules::base_font));
     if (widths_apply(subtype, base_font.value())) {
         if (auto error = inspect_widths(scanner, font, object_id, label)) return error;
     }
@@ -174,10 +180,11 @@ std::optional<PdfError> inspect_type1_charset_program(Scanner& scanner, const pd
     if (!program_names) return std::nullopt;
     program_names->erase(".notdef");
     listed.erase(".notdef");
-    const std::string message = "has a descriptor /CharSet that omits a glyph from its embedded Type1 program";
-    if (*program_names != listed) scanner.summary.type1_charset_program.push_back(font_failure(object_id, label, message));
+    if (*program_names != listed)
+        scanner.summary.type1_charset_program.push_back(font_failure(object_id, label, rules::type1_charset_pdfua1));
     if (!std::includes(listed.begin(), listed.end(), program_names->begin(), program_names->end()))
-        scanner.summary.type1_charset_omission.push_back(font_failure(object_id, label, message));
+        scanner.summary.type1_charset_omission.push_back(
+            font_failure(object_id, label, rules::type1_charset_pdfua1));
     return std::nullopt;
 }
 
@@ -200,7 +207,7 @@ std::optional<PdfError> inspect_type1_subset_font(Scanner& scanner, const pdf_re
     }
     if (!has_charset) {
         scanner.summary.type1_subset_without_charset.push_back(
-            font_failure(object_id, label, "is a Type1 subset without a descriptor /CharSet string"));
+            font_failure(object_id, label, rules::type1_subset_charset_pdfa1));
         return std::nullopt;
     }
     return inspect_type1_charset_program(scanner, *descriptor.value(), object_id, label);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "zezav_ivoridovid/font_embedding/font_programs.hpp"
 #include "zezav_ivoridovid/object_resolution/resource_key.hpp"
 #include "zezav_ivoridovid/report/limits.hpp"
+#include "zezav_ivoridovid/rules/rule.hpp"
 #include "zezav_ivoridovid/unicode_mapping/unicode_cmap.hpp"
 
 namespace zezav_ivoridovid::font_embedding {
@@ -49,8 +51,9 @@ struct Scanner {
     std::size_t depth() const { return limits.max_reference_depth; }
 };
 
-// "{label} {message}" with the font's object id.
-RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
-                         std::string_view message);
+// The row's pattern (its wording at `wording`) filled in with the font's label and then `values`,
+// with the font's object id.
+RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
+                         std::initializer_list<std::string_view> values = {}, std::size_t wording = 0);
 
 }  // namespace zezav_ivoridovid::font_embedding

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/font_embedding/parsed_cmap.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
@@ -106,7 +107,7 @@ std::optional<PdfError> inspect_rendered_cid_subset_sets(Scanner& scanner) {
         for (const std::uint32_t cid : *cids.value()) {
             if (cid != 0 && !has_cid(*bits.value(), cid)) {
                 scanner.summary.cid_subset_rendered_cidset.push_back(
-                    font_failure(use.object_id, use.label, "has a rendered CID absent from its descriptor /CIDSet"));
+                    font_failure(use.object_id, use.label, font_embedding_rules::cid_subset_cidset));
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/font_embedding/rendered_cid_passes.hpp"
 #include "zezav_ivoridovid/font_embedding/simple_font_program.hpp"
@@ -15,13 +16,16 @@
 namespace zezav_ivoridovid::font_embedding {
 namespace {
 
+namespace rules = font_embedding_rules;
+
 using Kind = pdf_reader::ObjectKind;
 using font_programs::FontFace;
 
 bool is_type1(const FontUse& use) { return use.subtype == "Type1" || use.subtype == "MMType1"; }
 
-void report(std::vector<RuleFailure>& list, const FontUse& use, std::string_view message) {
-    list.push_back(font_failure(use.object_id, use.label, message));
+void report(std::vector<RuleFailure>& list, const FontUse& use, const Rule& rule,
+            std::initializer_list<std::string_view> values = {}, std::size_t wording = 0) {
+    list.push_back(font_failure(use.object_id, use.label, rule, values, wording));
 }
 
 std::string byte_message(std::string_view head, std::uint8_t code) { return std::string(head) + std::to_string(code); }
@@ -145,14 +149,14 @@ std::optional<PdfError> truetype_pass(Scanner& scanner, const FontUse& use, cons
         const bool rendered = visible.contains(code);
         const auto glyph = truetype_glyph(*face, font, code);
         if (glyph && *glyph == 0) {
-            if (rendered) report(scanner.summary.notdef, use, notdef_byte_message);
-            report(scanner.summary.notdef_pdfua1, use, notdef_pdfua1_message);
+            if (rendered) report(scanner.summary.notdef, use, rules::notdef, {"byte"});
+            report(scanner.summary.notdef_pdfua1, use, rules::notdef_pdfua1);
             continue;
         }
         if (!rendered) continue;
         if (!glyph || *glyph >= face->glyph_count()) {
-            report(scanner.summary.truetype_glyph_presence, use,
-                   byte_message("has no embedded TrueType glyph for rendered byte ", code));
+            report(scanner.summary.truetype_glyph_presence, use, rules::truetype_glyph_presence,
+                   {"TrueType", "byte", std::to_string(code)});
             continue;
         }
         if (auto error = check_face_width(scanner, use, font, *face, *glyph, code, "its embedded TrueType program"))
@@ -172,10 +176,10 @@ std::optional<PdfError> type1_pass(Scanner& scanner, const FontUse& use, const S
     if (!type1) return std::nullopt;
     for (const std::uint8_t code : distinct_codes(use.shown_bytes)) {
         const std::string name = type1_glyph_name(font, *type1, code);
-        if (name == ".notdef") report(scanner.summary.notdef, use, notdef_byte_message);
+        if (name == ".notdef") report(scanner.summary.notdef, use, rules::notdef, {"byte"});
         if (!type1->glyph_names.contains(name)) {
-            report(scanner.summary.type1_glyph_presence, use,
-                   byte_message("has no embedded Type1 glyph for rendered byte ", code));
+            report(scanner.summary.type1_glyph_presence, use, rules::type1_glyph_presence,
+                   {"Type1", std::to_string(code)});
             continue;
         }
         if (name == ".notdef") continue;
@@ -223,14 +227,13 @@ std::optional<PdfError> type3_pass(Scanner& scanner, const FontUse& use, const S
         const auto name = font.encoding.glyph_name(code);
         if (!name) continue;
         if (*name == ".notdef") {
-            report(scanner.summary.notdef, use, notdef_byte_message);
+            report(scanner.summary.notdef, use, rules::notdef, {"byte"});
             continue;
         }
         auto procedure = resolved_of_kind(scanner.document, char_procs, *name, Kind::Stream, scanner.depth());
         if (!procedure) return std::move(procedure).error();
         if (!char_procs.contains(*name)) {
-            report(scanner.summary.type1_glyph_presence, use,
-                   byte_message("has no Type3 /CharProcs entry for rendered byte ", code));
+            report(scanner.summary.type1_glyph_presence, use, rules::type1_glyph_presence, {std::to_string(code)}, 1);
             continue;
         }
         if (!procedure.value()) continue;
@@ -256,12 +259,12 @@ std::optional<PdfError> type1c_pass(Scanner& scanner, const FontUse& use, const 
         const auto name = font.encoding.glyph_name(code);
         const auto glyph = name ? face->glyph_by_name(std::string(*name)) : face->encoding_glyph(code);
         if (glyph && *glyph == 0) {
-            report(scanner.summary.notdef, use, notdef_byte_message);
+            report(scanner.summary.notdef, use, rules::notdef, {"byte"});
             continue;
         }
         if (!glyph) {
-            report(scanner.summary.type1_glyph_presence, use,
-                   byte_message("has no embedded Type1C glyph for rendered byte ", code));
+            report(scanner.summary.type1_glyph_presence, use, rules::type1_glyph_presence,
+                   {"Type1C", std::to_string(code)});
             continue;
         }
         if (auto error = check_face_width(scanner, use, font, *face, *glyph, code, "its embedded Type1C program"))
@@ -283,13 +286,13 @@ void sort_unique(std::vector<RuleFailure>& list) {
 std::optional<PdfError> inspect_notdef_glyphs(Scanner& scanner) {
     for (const auto& [key, use] : scanner.fonts) {
         if (!is_type1(use) && use.subtype != "Type3" && use.subtype != "Type0") continue;
-        const std::string_view message = use.subtype == "Type0" ? notdef_cid_message : notdef_byte_message;
+        const std::string_view rendered_unit = use.subtype == "Type0" ? "CID" : "byte";
         auto rendered = shows_notdef(scanner, use, use.shown_bytes);
         if (!rendered) return std::move(rendered).error();
-        if (rendered.value()) report(scanner.summary.notdef, use, message);
+        if (rendered.value()) report(scanner.summary.notdef, use, rules::notdef, {rendered_unit});
         auto any_run = shows_notdef(scanner, use, run_bytes(use));
         if (!any_run) return std::move(any_run).error();
-        if (any_run.value()) report(scanner.summary.notdef_pdfua1, use, notdef_pdfua1_message);
+        if (any_run.value()) report(scanner.summary.notdef_pdfua1, use, rules::notdef_pdfua1);
     }
     return std::nullopt;
 }
@@ -337,8 +340,7 @@ std::optional<PdfError> inspect_rendered_type1_subset_charsets(Scanner& scanner)
             const std::string glyph = type1 ? type1_glyph_name(simple, *type1, code)
                                             : std::string(simple.encoding.glyph_name(code).value_or(".notdef"));
             if (glyph != ".notdef" && !names.contains(glyph)) {
-                report(scanner.summary.type1_subset_rendered_charset, use,
-                       "has a rendered Type1 glyph absent from its descriptor /CharSet");
+                report(scanner.summary.type1_subset_rendered_charset, use, rules::type1_subset_charset);
                 break;
             }
         }

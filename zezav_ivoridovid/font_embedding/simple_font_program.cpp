@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/font_encodings/builtin_encoding_tables.hpp"
 #include "zezav_ivoridovid/font_encodings/read_simple_font_encoding.hpp"
@@ -110,9 +111,8 @@ void check_width(Scanner& scanner, const FontUse& use, std::string_view rendered
     std::snprintf(widths[0], sizeof widths[0], "%.3f", program);
     std::snprintf(widths[1], sizeof widths[1], "%.3f", entry);
     scanner.summary.glyph_widths.push_back(
-        font_failure(use.object_id, use.label,
-                     "has rendered " + std::string(rendered) + " width " + widths[0] + " in " + std::string(source) +
-                         " but " + widths[1] + " in " + std::string(where)));
+        font_failure(use.object_id, use.label, font_embedding_rules::glyph_width,
+                     {rendered, widths[0], source, widths[1], where}));
 }
 
 }  // namespace zezav_ivoridovid::font_embedding

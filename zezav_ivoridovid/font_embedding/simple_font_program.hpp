@@ -56,10 +56,4 @@ std::optional<std::string> type1_code_name(const SimpleFont& font, const font_pr
 void check_width(Scanner& scanner, const FontUse& use, std::string_view rendered, double program,
                  std::string_view source, double entry, std::string_view where);
 
-// The message texts the passes share.
-inline constexpr std::string_view notdef_byte_message = "references the .notdef glyph for a rendered byte";
-inline constexpr std::string_view notdef_cid_message = "references the .notdef glyph for a rendered CID";
-inline constexpr std::string_view notdef_pdfua1_message =
-    "references the .notdef glyph from a PDF/UA-1 text showing operator";
-
 }  // namespace zezav_ivoridovid::font_embedding

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_recording.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/font_embedding/simple_font_program.hpp"
@@ -9,6 +10,8 @@
 
 namespace zezav_ivoridovid::font_embedding {
 namespace {
+
+namespace rules = font_embedding_rules;
 
 using Kind = pdf_reader::ObjectKind;
 
@@ -114,37 +117,35 @@ std::optional<PdfError> inspect_truetype_font(Scanner& scanner, const pdf_reader
     auto encoding = truetype_encoding(scanner, font, cmap.value());
     if (!encoding) return std::move(encoding).error();
     const TrueTypeEncoding& used = encoding.value();
-    const auto fail = [&](std::vector<RuleFailure>& list, const std::string& message) {
-        list.push_back(font_failure(object_id, label, message));
+    const auto fail = [&](std::vector<RuleFailure>& list, const Rule& rule,
+                          std::initializer_list<std::string_view> values = {}) {
+        list.push_back(font_failure(object_id, label, rule, values));
     };
     if (symbolic) {
-        if (used.name) fail(summary.truetype_symbolic_encoding, "is symbolic but specifies an /Encoding");
+        if (used.name) fail(summary.truetype_symbolic_encoding, rules::truetype_symbolic_encoding);
         if (cmap.value() && cmap.value()->records != 1 && !cmap.value()->microsoft_symbol)
-            fail(summary.truetype_symbolic_cmap, "is symbolic but its embedded TrueType program contains " +
-                                                     std::to_string(cmap.value()->records) +
-                                                     " cmap subtables and no Microsoft Symbol cmap");
+            fail(summary.truetype_symbolic_cmap, rules::truetype_symbolic_cmap,
+                 {std::to_string(cmap.value()->records)});
         return std::nullopt;
     }
     const bool named = used.name == "MacRomanEncoding" || used.name == "WinAnsiEncoding";
     if (embedded && cmap.value()) {
         const CmapSummary& tables = *cmap.value();
         if (tables.microsoft_symbol && tables.records < 2)
-            fail(summary.truetype_nonsymbolic_cmap, "is non-symbolic but its embedded TrueType program has " +
-                                                        std::to_string(tables.records) +
-                                                        " cmap subtables including a Microsoft Symbol cmap");
+            fail(summary.truetype_nonsymbolic_cmap, rules::truetype_nonsymbolic_cmap,
+                 {std::to_string(tables.records), " including a Microsoft Symbol cmap"});
         else if (!tables.microsoft_symbol && tables.records == 0)
-            fail(summary.truetype_nonsymbolic_cmap,
-                 "is non-symbolic but its embedded TrueType program has 0 cmap subtables and no Microsoft Symbol cmap");
+            fail(summary.truetype_nonsymbolic_cmap, rules::truetype_nonsymbolic_cmap,
+                 {"0", " and no Microsoft Symbol cmap"});
     }
-    const std::string message = "is non-symbolic but lacks an unmodified MacRomanEncoding or WinAnsiEncoding";
-    if (!named || used.differences) fail(summary.truetype_nonsymbolic_encoding_pdfa1, message);
-    if (!named || (used.differences && !used.differences_unicode)) fail(summary.truetype_nonsymbolic_encoding, message);
+    if (!named || used.differences)
+        fail(summary.truetype_nonsymbolic_encoding_pdfa1, rules::truetype_nonsymbolic_encoding_pdfa1);
+    if (!named || (used.differences && !used.differences_unicode))
+        fail(summary.truetype_nonsymbolic_encoding, rules::truetype_nonsymbolic_encoding);
     const bool well_encoded = named && (!used.differences || used.differences_unicode);
     const bool unicode_cmap = cmap.value() && cmap.value()->microsoft_unicode;
     if (!well_encoded || (embedded && !unicode_cmap))
-        fail(summary.truetype_nonsymbolic_encoding_pdfua1,
-             "is non-symbolic but does not define a correct MacRomanEncoding or WinAnsiEncoding mapping to the Adobe "
-             "Glyph List and Microsoft Unicode cmap");
+        fail(summary.truetype_nonsymbolic_encoding_pdfua1, rules::truetype_nonsymbolic_encoding_pdfua1);
     return std::nullopt;
 }
 

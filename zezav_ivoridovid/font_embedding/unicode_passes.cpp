@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "zezav_ivoridovid/font_embedding/font_embedding_rules.hpp"
 #include "zezav_ivoridovid/font_embedding/font_values.hpp"
 #include "zezav_ivoridovid/font_embedding/rendered_cid_passes.hpp"
 #include "zezav_ivoridovid/font_embedding/simple_font_program.hpp"
@@ -19,6 +20,7 @@
 namespace zezav_ivoridovid::font_embedding {
 namespace {
 
+namespace rules = font_embedding_rules;
 using Kind = pdf_reader::ObjectKind;
 using unicode_mapping::UnicodeCmap;
 
@@ -27,8 +29,8 @@ bool is_simple(const FontUse& use) {
 }
 bool is_type1(const FontUse& use) { return use.subtype == "Type1" || use.subtype == "MMType1"; }
 
-void report(std::vector<RuleFailure>& list, const FontUse& use, std::string_view message) {
-    list.push_back(font_failure(use.object_id, use.label, message));
+void report(std::vector<RuleFailure>& list, const FontUse& use, const Rule& rule, std::size_t wording = 0) {
+    list.push_back(font_failure(use.object_id, use.label, rule, {}, wording));
 }
 
 Result<std::optional<pdf_reader::Dictionary>, PdfError> font_dictionary(Scanner& scanner, const FontUse& use) {
@@ -241,41 +243,39 @@ std::optional<PdfError> inspect_rendered_unicode_mappings(Scanner& scanner) {
         if (exempt.value()) continue;
         const pdf_reader::Object* entry = font.value()->find("ToUnicode");
         if (!entry) {
-            report(scanner.summary.unicode_mapping, use, "does not define a ToUnicode CMap for rendered text");
+            report(scanner.summary.unicode_mapping, use, rules::unicode_mapping);
             auto derivable = glyph_names_derivable(scanner, use);
             if (!derivable) return std::move(derivable).error();
             if (derivable.value())
-                report(scanner.summary.unicode_mapping_exemptions, use,
-                       "does not define a ToUnicode CMap for rendered text");
+                report(scanner.summary.unicode_mapping_exemptions, use, rules::unicode_mapping);
             continue;
         }
         auto resolved = resolve_optional(scanner.document, *entry, scanner.depth());
         if (!resolved) return std::move(resolved).error();
         if (!resolved.value()) {
-            report(scanner.summary.unicode_mapping, use, "has an unresolved ToUnicode entry");
+            report(scanner.summary.unicode_mapping, use, rules::unicode_mapping, 2);
             continue;
         }
         if (!resolved.value()->as_stream()) {
-            report(scanner.summary.unicode_mapping, use, "has a ToUnicode entry that is not a CMap stream");
+            report(scanner.summary.unicode_mapping, use, rules::unicode_mapping, 3);
             continue;
         }
         auto cmap = to_unicode_cmap(scanner, *font.value());
         if (!cmap) return std::move(cmap).error();
         const UnicodeCmap& map = *cmap.value();
         if (map.malformed()) {
-            report(scanner.summary.unicode_mapping, use, "has a malformed ToUnicode CMap");
+            report(scanner.summary.unicode_mapping, use, rules::unicode_mapping, 4);
             continue;
         }
         if (map.forbidden_value())
-            report(scanner.summary.unicode_value, use, "has a ToUnicode CMap value of U+0000, U+FEFF, or U+FFFE");
+            report(scanner.summary.unicode_value, use, rules::unicode_value);
         auto codes = rendered_codes(scanner, use, *font.value(), use.shown_bytes);
         if (!codes) return std::move(codes).error();
         if (!codes.value()) continue;
         for (const std::string& code : *codes.value()) {
             const auto destination = map.destination(code);
             if (!destination || !unicode_mapping::valid_unicode_bytes(*destination)) {
-                report(scanner.summary.unicode_mapping, use,
-                       "has rendered character codes missing from or invalid in its ToUnicode CMap");
+                report(scanner.summary.unicode_mapping, use, rules::unicode_mapping, 1);
                 break;
             }
         }
@@ -291,8 +291,7 @@ std::optional<PdfError> inspect_unicode_values(Scanner& scanner) {
         auto cmap = to_unicode_cmap(scanner, *font.value());
         if (!cmap) return std::move(cmap).error();
         if (cmap.value() && !cmap.value()->malformed() && cmap.value()->forbidden_value())
-            report(scanner.summary.unicode_value_pdfua1, use,
-                   "has a ToUnicode CMap value of U+0000, U+FEFF, or U+FFFE");
+            report(scanner.summary.unicode_value_pdfua1, use, rules::unicode_value_pdfua1);
     }
     return std::nullopt;
 }
@@ -335,8 +334,7 @@ std::optional<PdfError> inspect_unicode_pua_actual_text(Scanner& scanner) {
                 }
                 if (covered->contains({*run.owner, run.mcid})) continue;
             }
-            report(scanner.summary.unicode_private_use, use,
-                   "maps rendered text to the Unicode Private Use Area without enclosing /ActualText");
+            report(scanner.summary.unicode_private_use, use, rules::unicode_private_use);
             found = true;
         }
     }

@@ -10,14 +10,18 @@
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/content_support/page_annotations.hpp"
 #include "zezav_ivoridovid/forms/form_field_walk.hpp"
+#include "zezav_ivoridovid/forms/form_rules.hpp"
 #include "zezav_ivoridovid/forms/xfa_dynamic.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/object_resolution/walk_inherited.hpp"
 
 namespace zezav_ivoridovid::forms {
 namespace {
+
+namespace rules = form_rules;
 
 // 2^-52: a widget /Rect this narrow in both directions has no area and needs no appearance.
 constexpr double zero_widget_extent = 2.220446049250313e-16;
@@ -76,13 +80,12 @@ public:
         auto need_appearances = resolved_entry(document_, *acro_form, "NeedAppearances", limits_);
         if (!need_appearances) return std::move(need_appearances).error();
         if (const auto& value = need_appearances.value(); value && !value->is_null() && value->as_boolean() != false)
-            summary_.need_appearances.push_back(
-                {"the catalog AcroForm has /NeedAppearances true or a non-boolean value", id});
+            summary_.need_appearances.push_back({std::string(rules::need_appearances.message), id});
 
         const pdf_reader::Object* xfa = acro_form->find("XFA");
         auto dynamic = xfa_is_dynamic(document_, xfa ? std::optional<pdf_reader::Object>(*xfa) : std::nullopt, limits_);
         if (!dynamic) return std::move(dynamic).error();
-        if (dynamic.value()) summary_.dynamic_xfa.push_back({"the catalog AcroForm contains dynamic XFA", id});
+        if (dynamic.value()) summary_.dynamic_xfa.push_back({std::string(rules::dynamic_xfa.message), id});
 
         const bool catalog_lang = contains_key(*catalog, "Lang");
         return for_each_form_field(document_, *acro_form, limits_, [&](const FormField& field) {
@@ -103,14 +106,12 @@ public:
         auto element = structure_.structure_element(widget.annotation);
         if (!element) return std::move(element).error();
         const bool visible = !hidden && !outside.value();
-        const std::string label = "Widget " + annotation_label(widget);
 
         if (visible) {
             auto type = structure_.standard_type(element.value());
             if (!type) return std::move(type).error();
             if (type.value() != "Form")
-                summary_.widget_not_tagged_form.push_back(
-                    {label + " is not nested within a Form structure element", widget.id});
+                summary_.widget_not_tagged_form.push_back(annotation_finding(widget, rules::widget_form_tag));
         }
         bool alt = false;
         if (element.value()) {
@@ -122,10 +123,7 @@ public:
             auto tu = widget_has_non_empty_tu(document_, widget.annotation, limits_);
             if (!tu) return std::move(tu).error();
             if (!tu.value())
-                summary_.widget_without_tu_or_alt.push_back(
-                    {label + " has neither a non-empty inherited /TU entry nor a non-empty /Alt entry in its "
-                             "enclosing structure element",
-                     widget.id});
+                summary_.widget_without_tu_or_alt.push_back(annotation_finding(widget, rules::tu_alt));
         }
 
         auto zero = zero_widget_rect(document_, widget.annotation, limits_);
@@ -134,7 +132,7 @@ public:
         if (!appearance) return std::move(appearance).error();
         const bool has_appearance = appearance.value() && appearance.value()->is_dictionary();
         if (!has_appearance && !zero.value())
-            summary_.widget_without_appearance.push_back({label + " has no appearance dictionary", widget.id});
+            summary_.widget_without_appearance.push_back(annotation_finding(widget, rules::widget_appearance));
         return std::nullopt;
     }
 
@@ -152,7 +150,7 @@ private:
         if (!tu) return std::move(tu).error();
         if (tu.value() && !lang && !catalog_lang && summary_.tu_without_language.size() < kept_field_findings)
             summary_.tu_without_language.push_back(
-                {field.label + " has /TU without an associated structure or catalog /Lang", field.id});
+                {filled(rules::tu_language.message, {field.label}), field.id});
         return std::nullopt;
     }
 

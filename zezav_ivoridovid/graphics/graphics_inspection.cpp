@@ -9,14 +9,18 @@
 #include <utility>
 
 #include "zezav_ivoridovid/content/extgstate_transparency.hpp"
+#include "zezav_ivoridovid/graphics/graphics_rules.hpp"
 #include "zezav_ivoridovid/graphics/halftones.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid::graphics {
 namespace {
+
+namespace rules = graphics_rules;
 
 constexpr std::string_view standard_rendering_intents[] = {"Perceptual", "Saturation", "RelativeColorimetric",
                                                            "AbsoluteColorimetric"};
@@ -53,7 +57,8 @@ public:
     void content_rendering_intents(const std::map<std::string, std::string>& intents) {
         for (const auto& [name, label] : intents) {
             summary_.rendering_intents.push_back(
-                RuleFailure{"content in " + label + " uses rendering intent /" + decode_utf8_lossy(name), std::nullopt});
+                RuleFailure{filled(rules::rendering_intent.message, {"content in " + label, decode_utf8_lossy(name)}),
+                            std::nullopt});
         }
     }
 
@@ -63,20 +68,20 @@ public:
         const auto record = [&](std::vector<RuleFailure>& list, std::string message) {
             list.push_back(RuleFailure{std::move(message), id});
         };
-        if (contains_key(d, "HTP")) record(summary_.halftone_phases, "a used ExtGState dictionary contains /HTP");
-        if (contains_key(d, "TR")) record(summary_.transfer_functions, "used ExtGState dictionary contains /TR");
+        if (contains_key(d, "HTP")) record(summary_.halftone_phases, filled(rules::halftone_phase.message, 0, {}));
+        if (contains_key(d, "TR")) record(summary_.transfer_functions, std::string(rules::transfer_function.message));
         if (contains_key(d, "TR2")) {
             auto tr2 = resolve_optional(document_, d.get("TR2"), depth_);
             if (!tr2) return std::move(tr2).error();
             if (!(tr2.value() && tr2.value()->is_name("Default"))) {
-                record(summary_.transfer_functions_2, "used ExtGState dictionary has /TR2 other than /Default");
+                record(summary_.transfer_functions_2, std::string(rules::transfer_function_2.message));
             }
         }
         if (contains_key(d, "SMask")) {
             auto mask = resolve_optional(document_, d.get("SMask"), depth_);
             if (!mask) return std::move(mask).error();
             if (!(mask.value() && mask.value()->is_name("None"))) {
-                record(summary_.extgstate_soft_masks, "used ExtGState dictionary has /SMask other than /None");
+                record(summary_.extgstate_soft_masks, std::string(rules::extgstate_soft_mask.message));
             }
         }
         // An array lists blend modes for a reader to choose from: each one it names is judged.
@@ -85,15 +90,14 @@ public:
         for (const std::string& name : blend_modes.value()) {
             const std::string text = decode_utf8_lossy(name);
             if (!is_one_of(name, pdfa1_blend_modes)) {
-                record(summary_.blend_modes_pdfa1,
-                       "used ExtGState dictionary has /BM /" + text + " outside PDF/A-1's allowed set");
+                record(summary_.blend_modes_pdfa1, filled(rules::blend_mode.message, 0, {text}));
             }
             if (!is_one_of(name, pdfa2_blend_modes)) {
-                record(summary_.blend_modes_pdfa2, "used ExtGState dictionary has unsupported blend mode /" + text);
+                record(summary_.blend_modes_pdfa2, filled(rules::blend_mode.message, 1, {text}));
             }
         }
-        if (auto error = alpha(d, "CA", "stroke", id, summary_.stroke_alphas)) return error;
-        if (auto error = alpha(d, "ca", "fill", id, summary_.fill_alphas)) return error;
+        if (auto error = alpha(d, "CA", rules::stroke_alpha, id, summary_.stroke_alphas)) return error;
+        if (auto error = alpha(d, "ca", rules::fill_alpha, id, summary_.fill_alphas)) return error;
         if (auto error = rendering_intent(d, id, "used ExtGState")) return error;
 
         auto halftone = resolve_optional(document_, d.get("HT"), depth_);
@@ -108,7 +112,7 @@ public:
         if (d == nullptr) return std::nullopt;
         const std::optional<PdfObjectId> id = key_id(use.key);
         if (contains_key(*d, "SMask")) {
-            summary_.xobject_soft_masks.push_back(RuleFailure{"invoked XObject dictionary contains /SMask", id});
+            summary_.xobject_soft_masks.push_back(RuleFailure{std::string(rules::xobject_soft_mask.message), id});
         }
         auto subtype = resolved_name(document_, *d, "Subtype", depth_);
         if (!subtype) return std::move(subtype).error();
@@ -128,7 +132,7 @@ public:
         if (!transparency) return std::move(transparency).error();
         if (!transparency.value() || !contains_key(*transparency.value()->as_dictionary(), "CS")) {
             summary_.pages_without_blending_space.push_back(
-                RuleFailure{"page contains transparency without a /Group /CS blending colour space", id});
+                RuleFailure{std::string(rules::transparency_group_space.message), id});
         }
         return std::nullopt;
     }
@@ -139,7 +143,7 @@ public:
 
 private:
     // A value of a number kind, as a 32-bit float, further than 0.000001 from 1.
-    std::optional<PdfError> alpha(const pdf_reader::Dictionary& d, std::string_view key, std::string_view word,
+    std::optional<PdfError> alpha(const pdf_reader::Dictionary& d, std::string_view key, const Rule& rule,
                                   std::optional<PdfObjectId> id, std::vector<RuleFailure>& list) {
         auto value = resolve_optional(document_, d.get(key), depth_);
         if (!value) return std::move(value).error();
@@ -147,9 +151,7 @@ private:
         if (!number) return std::nullopt;
         const float alpha = static_cast<float>(*number);
         if (std::fabs(alpha - 1.0f) < 0.000001f) return std::nullopt;
-        list.push_back(RuleFailure{"used ExtGState dictionary has " + std::string(word) + " alpha " + float_text(alpha) +
-                                       " instead of 1",
-                                   id});
+        list.push_back(RuleFailure{filled(rule.message, {float_text(alpha)}), id});
         return std::nullopt;
     }
 
@@ -158,8 +160,8 @@ private:
         auto intent = resolved_name(document_, d, d.contains("RI") ? "RI" : "Intent", depth_);
         if (!intent) return std::move(intent).error();
         if (!intent.value() || is_one_of(*intent.value(), standard_rendering_intents)) return std::nullopt;
-        summary_.rendering_intents.push_back(RuleFailure{
-            std::string(label) + " uses rendering intent /" + decode_utf8_lossy(*intent.value()), id});
+        summary_.rendering_intents.push_back(
+            RuleFailure{filled(rules::rendering_intent.message, {label, decode_utf8_lossy(*intent.value())}), id});
         return std::nullopt;
     }
 
@@ -180,7 +182,7 @@ private:
         if (!transparency) return std::move(transparency).error();
         if (transparency.value()) {
             summary_.transparency_groups.push_back(
-                RuleFailure{std::string(label) + " contains a transparency group", id});
+                RuleFailure{filled(rules::transparency_group.message, {label}), id});
         }
         return std::nullopt;
     }

@@ -13,13 +13,13 @@ inline constexpr Rule transfer_function{"PDFA1B-EXTGSTATE-TR-001", Conformance, 
 inline constexpr Rule transfer_function_2{"PDFA1B-EXTGSTATE-TR2-001", Conformance, pdfa,
                                           "used ExtGState dictionary has /TR2 other than /Default"};
 inline constexpr Rule rendering_intent{"PDFA1B-RENDERING-INTENT-001", Conformance, pdfa,
-                                       "[content in ]{label} uses rendering intent /{name}"};
+                                       "{label} uses rendering intent /{name}"};
 inline constexpr Rule extgstate_soft_mask{"PDFA1B-EXTGSTATE-SMASK-001", Conformance, pdfa1,
                                           "used ExtGState dictionary has /SMask other than /None"};
 inline constexpr Rule xobject_soft_mask{"PDFA1B-XOBJECT-SMASK-001", Conformance, pdfa1,
                                         "invoked XObject dictionary contains /SMask"};
 inline constexpr Rule transparency_group{"PDFA1B-TRANSPARENCY-GROUP-001", Conformance, pdfa1,
-                                         "{invoked Form|page} contains a transparency group"};
+                                         "{} contains a transparency group"};
 inline constexpr Rule blend_mode{"PDFA1B-EXTGSTATE-BLEND-MODE-001", Conformance, pdfa,
                                  "used ExtGState dictionary has /BM /{name} outside PDF/A-1's allowed set | used "
                                  "ExtGState dictionary has unsupported blend mode /{name}",
@@ -38,7 +38,7 @@ inline constexpr Rule halftone_type{"PDFA1B-HALFTONE-TYPE-001", Conformance, pdf
 inline constexpr Rule halftone_name{"PDFA1B-HALFTONE-NAME-001", Conformance, pdfa2_3,
                                     "a halftone dictionary contains /HalftoneName"};
 inline constexpr Rule halftone_transfer_function{"PDFA1B-HALFTONE-TRANSFER-FUNCTION-001", Conformance, pdfa2_3,
-                                                 "a {/colorant|root} halftone has an invalid /TransferFunction entry"};
+                                                 "a {} halftone has an invalid /TransferFunction entry"};
 
 inline constexpr const Rule* table[] = {
     &transfer_function, &transfer_function_2,      &rendering_intent, &extgstate_soft_mask, &xobject_soft_mask,

@@ -3,24 +3,28 @@
 #include <string>
 #include <utility>
 
+#include "zezav_ivoridovid/graphics/graphics_rules.hpp"
 #include "zezav_ivoridovid/icc_based/devicen.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid::graphics {
 namespace {
+
+namespace rules = graphics_rules;
 
 // Type 1 (a screen) and type 5 (one halftone per colorant) are the types allowed.
 void inspect_type_and_name(const pdf_reader::Dictionary& halftone, std::optional<PdfObjectId> id,
                            GraphicsSummary& summary) {
     const pdf_reader::Object* type = halftone.find("HalftoneType");
     if (const auto value = type ? type->as_integer() : std::nullopt; value && *value != 1 && *value != 5) {
-        summary.halftone_types.push_back(RuleFailure{
-            "a halftone dictionary has /HalftoneType " + std::to_string(*value) + " instead of 1 or 5", id});
+        summary.halftone_types.push_back(
+            RuleFailure{filled(rules::halftone_type.message, {std::to_string(*value)}), id});
     }
     if (contains_key(halftone, "HalftoneName")) {
-        summary.halftone_names.push_back(RuleFailure{"a halftone dictionary contains /HalftoneName", id});
+        summary.halftone_names.push_back(RuleFailure{std::string(rules::halftone_name.message), id});
     }
 }
 
@@ -45,9 +49,9 @@ std::optional<PdfError> inspect_transfer_function(const pdf_reader::Document& do
     auto misplaced = transfer_function_misplaced(document, halftone, component, depth);
     if (!misplaced) return std::move(misplaced).error();
     if (!misplaced.value()) return std::nullopt;
-    const std::string which = component ? " /" + decode_utf8_lossy(*component) : " root";
+    const std::string which = component ? "/" + decode_utf8_lossy(*component) : "root";
     summary.halftone_transfer_functions.push_back(
-        RuleFailure{"a" + which + " halftone has an invalid /TransferFunction entry", id});
+        RuleFailure{filled(rules::halftone_transfer_function.message, {which}), id});
     return std::nullopt;
 }
 
@@ -72,7 +76,7 @@ std::optional<PdfError> inspect_halftone(const pdf_reader::Document& document, c
 
 void scan_halftone_entries(const pdf_reader::Dictionary& dictionary, PdfObjectId id, GraphicsSummary& summary) {
     if (contains_key(dictionary, "HTP")) {
-        summary.halftone_phases.push_back(RuleFailure{"an ExtGState dictionary contains /HTP", id});
+        summary.halftone_phases.push_back(RuleFailure{filled(rules::halftone_phase.message, 1, {}), id});
     }
     const pdf_reader::Object* type = dictionary.find("HalftoneType");
     if (type == nullptr || !type->is_integer()) return;

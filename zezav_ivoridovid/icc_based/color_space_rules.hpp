@@ -19,7 +19,7 @@ inline constexpr Rule devicen_components{"PDFA1B-DEVICEN-COMPONENTS-001", Confor
                                          "more than 8 components under PDF/A-1, more than 32 otherwise"};
 inline constexpr Rule devicen_colorants{
     "PDFA1B-DEVICEN-COLORANTS-001", Conformance, pdfa2_3,
-    "[direct DeviceN space: ]{} uses a spot colour without a matching DeviceN /Colorants entry"};
+    "{} uses a spot colour without a matching DeviceN /Colorants entry"};
 inline constexpr Rule separation_consistency{
     "PDFA1B-SEPARATION-CONSISTENCY-001", Conformance, pdfa2_3,
     "Separation /{} has inconsistent alternate space or tint transform"};

@@ -12,7 +12,8 @@ namespace output_intent_rules {
 using enum FailureCategory;
 using namespace profile_sets;
 inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa,
-                              "ICC output profile has class {}, colour space {}, and version {}.{}"};
+                              "ICC output profile has class {}, colour space {}, and version {}.{} | could not "
+                              "decode ICC output profile stream: {}"};
 inline constexpr Rule identity{"PDFA1B-OUTPUTINTENT-IDENTITY-001", Conformance, pdfa,
                                "output intents reference different indirect destination profiles: {} and {}"};
 inline constexpr Rule pdfx_profile_ref{"PDFA1B-OUTPUTINTENT-PROFILE-REF-001", Conformance, pdfa2_3,

@@ -1,7 +1,9 @@
 #include "zezav_ivoridovid/icc_based/separations.hpp"
 
 #include "zezav_ivoridovid/content/retained_findings.hpp"
+#include "zezav_ivoridovid/icc_based/color_space_rules.hpp"
 #include "zezav_ivoridovid/model/pdf_text.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid::icc_based {
 
@@ -50,9 +52,8 @@ std::optional<PdfError> SeparationCollector::check_separation(const pdf_reader::
         same = same_transform.value();
     }
     if (!same) {
-        append_retained(findings_, RuleFailure{"Separation /" + name +
-                                                   " has inconsistent alternate space or tint transform",
-                                               std::nullopt});
+        append_retained(findings_,
+                        RuleFailure{filled(color_space_rules::separation_consistency.message, {name}), std::nullopt});
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "zezav_ivoridovid/report/quoting.hpp"
 #include "zezav_ivoridovid/metadata/xmp_integer.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -52,7 +53,7 @@ void validate_pdfua_identification_schema(const RuleInputs& in, Failures& failur
 void validate_pdfua_identification_part(const RuleInputs& in, Failures& failures) {
     const DocumentFacts& document = in.document;
     if (!document.xmp) {
-        failures.report(rules::pdfua_part, "XMP has no pdfuaid:part declaration", document.metadata_id);
+        failures.report(rules::pdfua_part, filled(rules::pdfua_part.message, 1, {}), document.metadata_id);
         return;
     }
     const auto& parts = document.xmp->pdfuaid_parts;

@@ -24,7 +24,8 @@ inline constexpr Rule corr_prefix{"PDFA1B-ID-CORR-PREFIX-001", Metadata, pdfa2_3
 inline constexpr Rule pdfua_schema{"PDFUA1-ID-SCHEMA-001", Metadata, pdfua1,
                                    "XMP does not contain the PDF/UA Identification schema"};
 inline constexpr Rule pdfua_part{"PDFUA1-ID-PART-001", Metadata, pdfua1,
-                                 "XMP declares PDF/UA part values {}, expected exactly one value 1"};
+                                 "XMP declares PDF/UA part values {}, expected exactly one value 1 | XMP has no "
+                                 "pdfuaid:part declaration"};
 inline constexpr Rule pdfua_part_prefix{
     "PDFUA1-ID-PART-PREFIX-001", Metadata, pdfua1,
     "the PDF/UA identification part property uses a lexical prefix other than pdfuaid"};

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 
 namespace rules = xmp_packet_rules;
 
 void validate_xmp_parse_rule(const RuleInputs& in, Failures& failures) {
     if (in.document.xmp_error)
-        failures.report(rules::parse, "XMP metadata cannot be parsed: " + *in.document.xmp_error, in.document.metadata_id);
+        failures.report(rules::parse, filled(rules::parse.message, {*in.document.xmp_error}), in.document.metadata_id);
 }
 
 void validate_xmp_packet_rules(const RuleInputs& in, Failures& failures) {

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -15,13 +17,6 @@ std::string joined(const std::set<std::string>& entries) {
         list += entry;
     }
     return list;
-}
-
-// The row's pattern with the list in place of its "{}".
-std::string listed_message(const Rule& rule, const std::set<std::string>& entries) {
-    const std::string_view pattern = rule.message;
-    const std::size_t slot = pattern.find("{}");
-    return std::string(pattern.substr(0, slot)) + joined(entries) + std::string(pattern.substr(slot + 2));
 }
 
 // Each issue has its row, in the issues' order (FieldDescription last), so that the failures
@@ -42,7 +37,7 @@ void validate_xmp_schema_rules(const RuleInputs& in, Failures& failures) {
     const XmpMetadata& xmp = *in.document.xmp;
     const auto id = in.document.metadata_id;
     const auto report_listed = [&](const Rule& rule, const std::set<std::string>& entries) {
-        if (!entries.empty()) failures.report(rule, listed_message(rule, entries), id);
+        if (!entries.empty()) failures.report(rule, filled(rule.message, {joined(entries)}), id);
     };
     report_listed(rules::predefined_property, xmp.undefined_predefined_properties);
     report_listed(rules::predefined_value_type, xmp.predefined_value_type_mismatches);

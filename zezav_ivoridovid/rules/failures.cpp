@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 
 std::optional<JoinedFailure> joined_failure(const std::vector<RuleFailure>& findings) {
@@ -21,7 +23,7 @@ std::vector<RuleFailure> concatenated(const std::vector<RuleFailure>& first, con
 }
 
 void Failures::report(const Rule& rule, std::optional<PdfObjectId> object_id) {
-    report(rule, std::string(rule.message), object_id);
+    report(rule, std::string(wording(rule.message, 0)), object_id);
 }
 
 void Failures::report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id) {

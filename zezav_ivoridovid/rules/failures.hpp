@@ -33,7 +33,7 @@ public:
     ValidationProfile profile() const { return profile_; }
     bool applies(const Rule& rule) const { return rule.profiles.contains(profile_); }
 
-    // A failure with the row's own message.
+    // A failure with the row's own message (its first wording).
     void report(const Rule& rule, std::optional<PdfObjectId> object_id = {});
     // A failure with the message the rule filled in from the row's pattern.
     void report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id = {});

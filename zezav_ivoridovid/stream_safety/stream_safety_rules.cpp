@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -12,12 +14,13 @@ std::string external_data_message(const std::vector<StreamFailure>& streams) {
     std::string message;
     for (const StreamFailure& stream : streams) {
         if (!message.empty()) message += "; ";
-        message += "stream object " + std::to_string(stream.id.object_number) + " " +
-                   std::to_string(stream.id.generation) + " contains ";
+        std::string keys;
         for (std::size_t i = 0; i < stream.keys.size(); ++i) {
-            if (i > 0) message += ", ";
-            message += stream.keys[i];
+            if (i > 0) keys += ", ";
+            keys += stream.keys[i];
         }
+        message += filled(rules::external_data.message, {std::to_string(stream.id.object_number),
+                                                         std::to_string(stream.id.generation), keys});
     }
     return message;
 }
@@ -39,8 +42,8 @@ void validate_stream_syntax(const RuleInputs& in, Failures& failures) {
     const StreamSafetySummary& streams = in.inspections.stream_safety;
     const ContentExecutionSummary& content = in.inspections.content_execution;
     if (content.non_pdfa2_inline_filter) {
-        failures.report(rules::inline_image_filter, *content.non_pdfa2_inline_filter +
-                                                        " declares a filter that PDF/A-2 and PDF/A-3 do not permit");
+        failures.report(rules::inline_image_filter,
+                        filled(rules::inline_image_filter.message, {*content.non_pdfa2_inline_filter}));
     }
     if (streams.xref_stream_loaded || !streams.xref_streams.empty()) {
         const auto& ids = streams.xref_streams;

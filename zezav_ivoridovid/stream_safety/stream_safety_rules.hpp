@@ -7,8 +7,9 @@ namespace zezav_ivoridovid {
 namespace stream_safety_rules {
 using enum FailureCategory;
 using namespace profile_sets;
+// One failure for all such streams, their texts joined with "; ".
 inline constexpr Rule external_data{"PDFA1B-STREAM-EXTERNAL-DATA-001", Conformance, pdfa,
-                                    "stream object {} {} contains {}; ..."};
+                                    "stream object {} {} contains {}"};
 inline constexpr Rule lzw{"PDFA1B-STREAM-LZW-001", Conformance, pdfa1,
                           "a parsed stream declares the forbidden LZWDecode filter"};
 inline constexpr Rule filter{"PDFA1B-STREAM-FILTER-001", Conformance, pdfa2_3,

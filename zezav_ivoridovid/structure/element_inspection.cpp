@@ -8,6 +8,7 @@
 #include "zezav_ivoridovid/language/language_tags.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/structure/attribute_role.hpp"
 #include "zezav_ivoridovid/structure/direct_structure_kids.hpp"
 #include "zezav_ivoridovid/structure/structure_messages.hpp"
@@ -247,7 +248,7 @@ void ElementInspection::inspect_heading_level(const ElementVisit& visit, int lev
     const bool skips = heading_seen_ ? level > last_heading_level_ + 1 : level != 1;
     if (skips)
         findings_.heading_nesting.push_back(
-            {messages::filled(messages::heading_nesting, std::to_string(level)), visit.id});
+            {filled(messages::heading_nesting, {std::to_string(level)}), visit.id});
     heading_seen_ = true;
     last_heading_level_ = level;
     numbered_heading_present_ = true;

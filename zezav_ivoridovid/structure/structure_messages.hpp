@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 // The texts of the element and table findings of the structure walk. The rule rows that report
@@ -79,14 +78,5 @@ inline constexpr std::string_view headers_scope =
     "a TD has no /Headers attribute and its headers cannot be determined algorithmically";
 inline constexpr std::string_view headers_undefined =
     "a TD references undefined header(s) {} and its headers cannot be determined algorithmically";
-
-// The pattern with its "{}" replaced by `value`.
-inline std::string filled(std::string_view pattern, std::string_view value) {
-    const std::size_t at = pattern.find("{}");
-    std::string text(pattern.substr(0, at));
-    text += value;
-    text += pattern.substr(at + 2);
-    return text;
-}
 
 }  // namespace zezav_ivoridovid::structure_messages

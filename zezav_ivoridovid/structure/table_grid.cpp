@@ -4,6 +4,7 @@
 #include <set>
 
 #include "zezav_ivoridovid/model/pdf_text.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/structure/structure_messages.hpp"
 
 namespace zezav_ivoridovid {
@@ -196,7 +197,7 @@ std::optional<TableHeaderFindings> table_header_failures(const TableGrid& grid, 
             }
             if (!undefined.empty() && !connected)
                 findings.undefined_headers.push_back(
-                    {messages::filled(messages::headers_undefined, joined_texts(undefined)), cell.object_id});
+                    {filled(messages::headers_undefined, {joined_texts(undefined)}), cell.object_id});
         } else if (!connected) {
             findings.without_headers.push_back({std::string(messages::headers_scope), cell.object_id});
         }

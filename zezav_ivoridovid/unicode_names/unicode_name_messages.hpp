@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "zezav_ivoridovid/structure/structure_messages.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 // The texts of the names that must be UTF-8; the rule row that reports them uses the same pattern.
 namespace zezav_ivoridovid::unicode_name_messages {
@@ -19,7 +19,7 @@ inline constexpr std::string_view separation_colourant = "Separation colourant";
 inline constexpr std::string_view devicen_colourant = "DeviceN colourant";
 
 // "a {subject} name is not valid UTF-8".
-inline std::string not_utf8(std::string_view subject) { return structure_messages::filled(name_not_utf8, subject); }
+inline std::string not_utf8(std::string_view subject) { return filled(name_not_utf8, {subject}); }
 
 // A resource name in its category: "a /Font resource name is not valid UTF-8".
 inline std::string resource_key_not_utf8(std::string_view category) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+#include "zezav_ivoridovid/xobject/xobject_rules.hpp"
+
 namespace zezav_ivoridovid::xobject {
 
 Result<jpeg2000::Jpeg2000Facts, PdfError> read_image_jpeg2000(const pdf_reader::Document& document,
@@ -25,18 +28,19 @@ Result<jpeg2000::Jpeg2000Facts, PdfError> read_image_jpeg2000(const pdf_reader::
 void record_jpeg2000_findings(const jpeg2000::Jpeg2000Facts& facts, std::optional<PdfObjectId> id,
                               XObjectSummary& summary) {
     if (facts.channels && *facts.channels != 1 && *facts.channels != 3 && *facts.channels != 4)
-        summary.jpeg2000_channels.push_back({"has " + std::to_string(*facts.channels) + " colour channels", id});
+        summary.jpeg2000_channels.push_back(
+            {filled(xobject_rules::jpeg2000_channels.message, {std::to_string(*facts.channels)}), id});
     if (facts.color_methods.size() > 1 && facts.approximated_color_specs != 1)
-        summary.jpeg2000_color_specs.push_back({"has an invalid number of APPROX=1 colour specifications", id});
+        summary.jpeg2000_color_specs.push_back({std::string(xobject_rules::jpeg2000_color_specs.message), id});
     if (std::ranges::any_of(facts.color_methods, [](std::uint8_t method) { return method < 1 || method > 3; }))
-        summary.jpeg2000_color_method.push_back({"has an invalid JPEG2000 colour method", id});
+        summary.jpeg2000_color_method.push_back({std::string(xobject_rules::jpeg2000_color_method.message), id});
     if (facts.enumerated_color_space == 19u)
-        summary.jpeg2000_color_space.push_back({"uses enumerated colour space 19 (CIEJab)", id});
+        summary.jpeg2000_color_space.push_back({std::string(xobject_rules::jpeg2000_color_space.message), id});
     const std::vector<int>& depths = facts.bit_depths;
     const bool out_of_range = std::ranges::any_of(depths, [](int depth) { return depth < 1 || depth > 38; });
     const bool differing = std::ranges::adjacent_find(depths, std::ranges::not_equal_to{}) != depths.end();
     if (out_of_range || differing)
-        summary.jpeg2000_bit_depth.push_back({"has an invalid or inconsistent bit depth", id});
+        summary.jpeg2000_bit_depth.push_back({std::string(xobject_rules::jpeg2000_bit_depth.message), id});
 }
 
 }  // namespace zezav_ivoridovid::xobject

@@ -3,9 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/xobject/jpeg2000_image.hpp"
+#include "zezav_ivoridovid/xobject/xobject_rules.hpp"
 
 namespace zezav_ivoridovid::xobject {
 namespace {
@@ -23,7 +26,7 @@ bool names_jpx_decode(const pdf_reader::Object& filter) {
     return false;
 }
 
-std::string written_bpc(std::int64_t bpc) { return "Some(" + std::to_string(bpc) + ")"; }
+namespace rules = xobject_rules;
 
 class XObjectExamination {
 public:
@@ -50,12 +53,14 @@ public:
             if (auto error = examine_form(*dictionary)) return error;
         }
         if (kind == "PS" && (primary || use.used_as_mask))
-            record(summary_.xobject_postscript, "XObject has /Subtype /PS");
+            record(summary_.xobject_postscript, rules::xobject_postscript.message);
         return std::nullopt;
     }
 
 private:
-    void record(std::vector<RuleFailure>& list, std::string message) { list.push_back({std::move(message), id_}); }
+    void record(std::vector<RuleFailure>& list, std::string_view message) {
+        list.push_back({std::string(message), id_});
+    }
 
     std::optional<PdfError> examine_jpeg2000(const pdf_reader::Object& object,
                                              const pdf_reader::Dictionary& dictionary) {
@@ -69,25 +74,25 @@ private:
     }
 
     std::optional<PdfError> examine_image(const pdf_reader::Dictionary& image, bool mask_test, bool component_test) {
-        if (contains_key(image, "OPI")) record(summary_.image_opi, "image dictionary contains /OPI");
+        if (contains_key(image, "OPI")) record(summary_.image_opi, wording(rules::xobject_opi.message, 0));
         if (contains_key(image, "Alternates"))
-            record(summary_.image_alternates, "image dictionary contains /Alternates");
+            record(summary_.image_alternates, rules::image_alternates.message);
         if (contains_key(image, "Interpolate")) {
             auto interpolate = resolved_bool(document_, image, "Interpolate", depth_);
             if (!interpolate) return std::move(interpolate).error();
             if (interpolate.value() != false)
-                record(summary_.image_interpolate, "image dictionary /Interpolate is not false");
+                record(summary_.image_interpolate, wording(content_rules::inline_image_interpolate.message, 1));
         }
         auto bpc = resolved_integer(document_, image, "BitsPerComponent", depth_);
         if (!bpc) return std::move(bpc).error();
         if (!bpc.value()) return std::nullopt;
         const std::int64_t value = *bpc.value();
         if (mask_test && value != 1)
-            record(summary_.image_mask_bpc, "image mask dictionary has /BitsPerComponent " + written_bpc(value));
+            record(summary_.image_mask_bpc, filled(rules::image_mask_bpc.message, {std::to_string(value)}));
         const pdf_reader::Object* image_mask = image.find("ImageMask");
         const bool is_image_mask = image_mask != nullptr && image_mask->as_boolean() == true;
         if (!component_test || is_image_mask) return std::nullopt;
-        const std::string message = "image dictionary has /BitsPerComponent " + written_bpc(value);
+        const std::string message = filled(rules::image_bpc.message, {std::to_string(value)});
         const bool pdfa1_depth = value == 1 || value == 2 || value == 4 || value == 8;
         if (!pdfa1_depth) record(summary_.image_bpc_pdfa1, message);
         if (!pdfa1_depth && value != 16) record(summary_.image_bpc_pdfa2, message);
@@ -101,9 +106,9 @@ private:
         if (!postscript) return std::move(postscript).error();
         const bool postscript_mark =
             subtype2.value() == "PS" || (postscript.value() && postscript.value()->is_stream());
-        if (contains_key(form, "OPI")) record(summary_.form_opi, "Form dictionary contains /OPI");
-        if (postscript_mark) record(summary_.form_postscript, "Form dictionary contains /PS or /Subtype2 /PS");
-        if (contains_key(form, "Ref")) record(summary_.form_reference, "Form dictionary contains /Ref");
+        if (contains_key(form, "OPI")) record(summary_.form_opi, wording(rules::xobject_opi.message, 1));
+        if (postscript_mark) record(summary_.form_postscript, wording(rules::form_postscript.message, 0));
+        if (contains_key(form, "Ref")) record(summary_.form_reference, rules::form_reference.message);
         return std::nullopt;
     }
 

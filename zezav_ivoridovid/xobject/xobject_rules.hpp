@@ -11,11 +11,12 @@ namespace zezav_ivoridovid {
 namespace xobject_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule xobject_opi{"PDFA1B-XOBJECT-OPI-001", Conformance, pdfa, "{Form|image} dictionary contains /OPI",
+inline constexpr Rule xobject_opi{"PDFA1B-XOBJECT-OPI-001", Conformance, pdfa,
+                                  "image dictionary contains /OPI | Form dictionary contains /OPI",
                                   "forms only under PDF/A-1, where forms and images may each report once"};
 inline constexpr Rule form_postscript{"PDFA1B-FORM-POSTSCRIPT-001", Conformance, pdfa,
-                                      "Form dictionary contains /PS or /Subtype2 /PS",
-                                      "under PDF/A-2 and PDF/A-3 also forms with /OPI: Form dictionary contains /OPI"};
+                                      "Form dictionary contains /PS or /Subtype2 /PS | Form dictionary contains /OPI",
+                                      "the second wording under PDF/A-2 and PDF/A-3 only"};
 inline constexpr Rule image_alternates{"PDFA1B-IMAGE-ALTERNATES-001", Conformance, pdfa,
                                        "image dictionary contains /Alternates"};
 inline constexpr Rule image_bpc{"PDFA1B-IMAGE-BPC-001", Conformance, pdfa,
