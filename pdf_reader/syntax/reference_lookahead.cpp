@@ -1,0 +1,55 @@
+#include "pdf_reader/syntax/reference_lookahead.hpp"
+
+#include <limits>
+
+#include "pdf_reader/syntax/bytes.hpp"
+
+namespace pdf_reader {
+namespace {
+
+std::size_t skip_white_space_and_comments(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (is_white_space(c)) {
+            ++at;
+        } else if (c == '%') {
+            while (at < bytes.size() && !is_eol_byte(static_cast<unsigned char>(bytes[at]))) ++at;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+}  // namespace
+
+std::optional<ReferenceTail> reference_tail(std::string_view bytes, std::size_t position) {
+    std::size_t at = skip_white_space_and_comments(bytes, position);
+    bool negative = false;
+    if (at < bytes.size() && (bytes[at] == '+' || bytes[at] == '-')) negative = bytes[at++] == '-';
+    const std::size_t digits = at;
+    std::uint32_t generation = 0;
+    for (; at < bytes.size() && is_digit(static_cast<unsigned char>(bytes[at])); ++at) {
+        generation = generation * 10 + static_cast<std::uint32_t>(bytes[at] - '0');
+        if (generation > 0xFFFF) return std::nullopt;  // leading zeros keep it small; any other digit only grows it
+    }
+    // "-0" is zero; any other negative number is no generation.
+    if (at == digits || (negative && generation != 0) || !is_token_boundary(bytes, static_cast<std::ptrdiff_t>(at))) {
+        return std::nullopt;
+    }
+    at = skip_white_space_and_comments(bytes, at);
+    if (at >= bytes.size() || bytes[at] != 'R' || !is_token_boundary(bytes, static_cast<std::ptrdiff_t>(at + 1))) {
+        return std::nullopt;
+    }
+    return ReferenceTail{static_cast<std::uint16_t>(generation), at + 1};
+}
+
+std::optional<ObjectId> reference_beginning_with(Lexer& lexer, const Token& number) {
+    if (number.integer < 0 || number.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    const auto tail = reference_tail(lexer.bytes(), lexer.position());
+    if (!tail) return std::nullopt;
+    lexer.seek(tail->end);
+    return ObjectId{static_cast<std::uint32_t>(number.integer), tail->generation};
+}
+
+}  // namespace pdf_reader
