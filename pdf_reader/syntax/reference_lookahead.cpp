@@ -1,7 +1,5 @@
 #include "pdf_reader/syntax/reference_lookahead.hpp"
 
-#include <limits>
-
 #include "pdf_reader/syntax/bytes.hpp"
 
 namespace pdf_reader {
@@ -42,14 +40,6 @@ std::optional<ReferenceTail> reference_tail(std::string_view bytes, std::size_t 
         return std::nullopt;
     }
     return ReferenceTail{static_cast<std::uint16_t>(generation), at + 1};
-}
-
-std::optional<ObjectId> reference_beginning_with(Lexer& lexer, const Token& number) {
-    if (number.integer < 0 || number.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-    const auto tail = reference_tail(lexer.bytes(), lexer.position());
-    if (!tail) return std::nullopt;
-    lexer.seek(tail->end);
-    return ObjectId{static_cast<std::uint32_t>(number.integer), tail->generation};
 }
 
 }  // namespace pdf_reader

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -25,7 +26,14 @@ std::optional<ReferenceTail> reference_tail(std::string_view bytes, std::size_t 
 
 // For readers that lex: the reference that the integer token `number`, just read, begins (its
 // value must fit 32 bits unsigned), with the lexer moved past the R; otherwise nothing and the
-// lexer stays after the number.
-std::optional<ObjectId> reference_beginning_with(Lexer& lexer, const Token& number);
+// lexer stays after the number. Inline, because most integers of content (text kerning among
+// them) fail the first test.
+inline std::optional<ObjectId> reference_beginning_with(Lexer& lexer, const Token& number) {
+    if (number.integer < 0 || number.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    const auto tail = reference_tail(lexer.bytes(), lexer.position());
+    if (!tail) return std::nullopt;
+    lexer.seek(tail->end);
+    return ObjectId{static_cast<std::uint32_t>(number.integer), tail->generation};
+}
 
 }  // namespace pdf_reader
