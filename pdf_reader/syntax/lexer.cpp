@@ -10,16 +10,7 @@
 namespace pdf_reader {
 
 void Lexer::skip_white_space_and_comments() {
-    while (position_ < bytes_.size()) {
-        const auto c = static_cast<unsigned char>(bytes_[position_]);
-        if (is_white_space(c)) {
-            ++position_;
-        } else if (c == '%') {
-            while (position_ < bytes_.size() && bytes_[position_] != '\r' && bytes_[position_] != '\n') ++position_;
-        } else {
-            return;
-        }
-    }
+    position_ = pdf_reader::skip_white_space_and_comments(bytes_, position_);
 }
 
 Token Lexer::next() {

@@ -3,23 +3,6 @@
 #include "pdf_reader/syntax/bytes.hpp"
 
 namespace pdf_reader {
-namespace {
-
-std::size_t skip_white_space_and_comments(std::string_view bytes, std::size_t at) {
-    while (at < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[at]);
-        if (is_white_space(c)) {
-            ++at;
-        } else if (c == '%') {
-            while (at < bytes.size() && !is_eol_byte(static_cast<unsigned char>(bytes[at]))) ++at;
-        } else {
-            break;
-        }
-    }
-    return at;
-}
-
-}  // namespace
 
 std::optional<ReferenceTail> reference_tail(std::string_view bytes, std::size_t position) {
     std::size_t at = skip_white_space_and_comments(bytes, position);
