@@ -10,7 +10,6 @@
 //   document.object({12, 0});               // one object of the table, loaded on first use
 //   for (auto id : document.object_ids())   // the whole table, ascending ids
 //   document.decode(*object.as_stream(), cap);   // filters applied, output capped
-//   pdf_reader::parse_content(decoded_bytes);    // content stream operations
 //
 // Objects are immutable values that share their nodes; they stay valid after the document is
 // gone. Encrypted files are decrypted with the empty user password while objects load. A
@@ -24,7 +23,6 @@
 #include <variant>
 #include <vector>
 
-#include "pdf_reader/content/content_parser.hpp"
 #include "pdf_reader/document/xref_entry.hpp"
 #include "pdf_reader/filters/filter_chain.hpp"
 #include "pdf_reader/object/object.hpp"

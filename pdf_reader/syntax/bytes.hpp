@@ -71,4 +71,20 @@ constexpr std::size_t eol_length_at(std::string_view bytes, std::size_t position
     return bytes[position] == '\n' ? 1 : 0;
 }
 
+// The position of the first byte at or after `at` that is neither white space nor inside a comment
+// (a comment runs from % to, not including, the next CR or LF); the end of the bytes when none.
+constexpr std::size_t skip_white_space_and_comments(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (is_white_space(c)) {
+            ++at;
+        } else if (c == '%') {
+            while (at < bytes.size() && !is_eol_byte(static_cast<unsigned char>(bytes[at]))) ++at;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
 }  // namespace pdf_reader

@@ -5,34 +5,12 @@
 #include <limits>
 
 #include "pdf_reader/syntax/bytes.hpp"
+#include "pdf_reader/syntax/literal_string.hpp"
 
 namespace pdf_reader {
 
 void Lexer::skip_white_space_and_comments() {
-    while (position_ < bytes_.size()) {
-        const auto c = static_cast<unsigned char>(bytes_[position_]);
-        if (is_white_space(c)) {
-            ++position_;
-        } else if (c == '%') {
-            while (position_ < bytes_.size() && bytes_[position_] != '\r' && bytes_[position_] != '\n') ++position_;
-        } else {
-            return;
-        }
-    }
-}
-
-bool Lexer::may_continue_reference() const {
-    std::size_t at = position_;
-    const auto skip_white_space = [&] {
-        while (at < bytes_.size() && is_white_space(static_cast<unsigned char>(bytes_[at]))) ++at;
-        return at < bytes_.size() && bytes_[at] == '%';  // a comment: leave it to the lexer
-    };
-    if (skip_white_space()) return true;
-    if (at >= bytes_.size() || !(is_digit(bytes_[at]) || bytes_[at] == '+' || bytes_[at] == '-')) return false;
-    while (at < bytes_.size() && is_regular(static_cast<unsigned char>(bytes_[at]))) ++at;
-    if (skip_white_space()) return true;
-    return at < bytes_.size() && bytes_[at] == 'R' &&
-           (at + 1 == bytes_.size() || !is_regular(static_cast<unsigned char>(bytes_[at + 1])));
+    position_ = pdf_reader::skip_white_space_and_comments(bytes_, position_);
 }
 
 Token Lexer::next() {
@@ -88,55 +66,9 @@ Token Lexer::next() {
 }
 
 void Lexer::read_literal_string(Token& token) {
-    ++position_;  // '('
-    int depth = 1;
-    std::string& out = token.text;
-    while (position_ < bytes_.size()) {
-        const char c = bytes_[position_++];
-        if (c == '\\') {
-            if (position_ >= bytes_.size()) break;
-            const char e = bytes_[position_++];
-            switch (e) {
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case '\r':  // a backslash before an end of line continues the string on the next line
-                    if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
-                    break;
-                case '\n':
-                    break;
-                default:
-                    if (e >= '0' && e <= '7') {
-                        int value = e - '0';
-                        for (int digits = 1; digits < 3 && position_ < bytes_.size() && bytes_[position_] >= '0' &&
-                                             bytes_[position_] <= '7';
-                             ++digits) {
-                            value = value * 8 + (bytes_[position_++] - '0');
-                        }
-                        out.push_back(static_cast<char>(value & 0xFF));
-                    } else {
-                        out.push_back(e);  // \( \) \\ and unknown escapes stand for the byte itself
-                    }
-            }
-        } else if (c == '(') {
-            ++depth;
-            out.push_back(c);
-        } else if (c == ')') {
-            if (--depth == 0) {
-                token.kind = TokenKind::LiteralString;
-                return;
-            }
-            out.push_back(c);
-        } else if (c == '\r') {  // an unescaped end of line reads as a single LF
-            if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
-            out.push_back('\n');
-        } else {
-            out.push_back(c);
-        }
-    }
-    token.kind = TokenKind::Invalid;  // unterminated
+    const LiteralStringScan scan = pdf_reader::read_literal_string(bytes_, position_, token.text);
+    position_ = scan.end;
+    token.kind = scan.closed() ? TokenKind::LiteralString : TokenKind::Invalid;
 }
 
 void Lexer::read_hex_string(Token& token) {

@@ -39,10 +39,6 @@ public:
     Token next();
     void skip_white_space_and_comments();
 
-    // False when the bytes ahead cannot be "{generation} R", so that a reader need not lex them
-    // twice to find out; true when they may be (comments ahead always answer true).
-    bool may_continue_reference() const;
-
     std::size_t position() const { return position_; }
     void seek(std::size_t position) { position_ = position < bytes_.size() ? position : bytes_.size(); }
     std::string_view bytes() const { return bytes_; }

@@ -1,7 +1,8 @@
 #include "pdf_reader/syntax/object_parser.hpp"
 
-#include <limits>
 #include <utility>
+
+#include "pdf_reader/syntax/reference_lookahead.hpp"
 
 namespace pdf_reader {
 
@@ -22,7 +23,7 @@ std::nullopt_t ObjectParser::fail_too_deep(std::size_t position) {
 std::optional<Object> ObjectParser::parse_value(Token token, std::size_t depth) {
     switch (token.kind) {
         case TokenKind::Integer:
-            if (auto reference = try_reference(token)) return reference;
+            if (auto reference = reference_beginning_with(lexer_, token)) return Object::reference(*reference);
             return Object::integer(token.integer);
         case TokenKind::Real:
             return Object::real(token.real);
@@ -53,22 +54,6 @@ std::optional<Object> ObjectParser::parse_value(Token token, std::size_t depth) 
     }
 }
 
-std::optional<Object> ObjectParser::try_reference(const Token& first) {
-    if (first.integer < 0 || first.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-    if (!lexer_.may_continue_reference()) return std::nullopt;
-    const std::size_t rewind = lexer_.position();
-    const Token generation = lexer_.next();
-    if (generation.kind == TokenKind::Integer && generation.integer >= 0 &&
-        generation.integer <= std::numeric_limits<std::uint16_t>::max()) {
-        const Token keyword = lexer_.next();
-        if (keyword.kind == TokenKind::Keyword && keyword.raw == "R") {
-            return Object::reference(
-                {static_cast<std::uint32_t>(first.integer), static_cast<std::uint16_t>(generation.integer)});
-        }
-    }
-    lexer_.seek(rewind);
-    return std::nullopt;
-}
 
 std::optional<Object> ObjectParser::parse_array(std::size_t depth) {
     Array elements;

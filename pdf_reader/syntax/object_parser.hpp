@@ -33,8 +33,6 @@ public:
 private:
     std::optional<Object> parse_value(Token token, std::size_t depth);
     std::optional<Object> parse_array(std::size_t depth);
-    // After an integer: "N G R" makes a reference; otherwise the lexer is rewound.
-    std::optional<Object> try_reference(const Token& first);
     std::nullopt_t fail(std::string message, std::size_t position);
     std::nullopt_t fail_too_deep(std::size_t position);
 

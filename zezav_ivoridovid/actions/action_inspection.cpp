@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "zezav_ivoridovid/actions/action_rules.hpp"
-#include "zezav_ivoridovid/actions/field_walk.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/file_spec/file_spec_inspection.hpp"
+#include "zezav_ivoridovid/forms/form_field_walk.hpp"
 #include "zezav_ivoridovid/name_tree/name_tree_walk.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
@@ -159,13 +159,13 @@ private:
         const pdf_reader::Dictionary* form = acro_form.value()->dictionary_or_stream_dictionary();
         if (!form) return std::nullopt;
         return for_each_form_field(document_, *form, limits_, [&](const FormField& field) -> std::optional<PdfError> {
-            if (contains_key(field.dictionary, "AA"))
+            if (contains_key(field.field, "AA"))
                 add_finding(summary_.field_additional_actions,
                             {filled(rules::field_additional_actions.message, {field.label}), field.id});
-            if (auto error = inspect_additional_actions(field.dictionary.find("AA"), field_triggers, field.label + " /AA",
+            if (auto error = inspect_additional_actions(field.field.find("AA"), field_triggers, field.label + " /AA",
                                                         field.depth, Shape::DictionaryOrStream))
                 return error;
-            const pdf_reader::Object* action = field.dictionary.find("A");
+            const pdf_reader::Object* action = field.field.find("A");
             return action ? inspect_action(*action, field.label + " /A", field.depth, Shape::DictionaryOrStream)
                           : std::nullopt;
         });

@@ -1,9 +1,9 @@
 #include "zezav_ivoridovid/content/content_operation_reader.hpp"
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <utility>
+
+#include "pdf_reader/syntax/reference_lookahead.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -63,22 +63,6 @@ ContentOperationReader::ContentOperationReader(std::string_view bytes, pdf_reade
 
 ContentOperationReader::~ContentOperationReader() = default;
 
-std::optional<Object> ContentOperationReader::reference_after(const Token& number) {
-    if (number.integer < 0 || number.integer > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-    if (!lexer_.may_continue_reference()) return std::nullopt;
-    const std::size_t rewind = lexer_.position();
-    const Token generation = lexer_.next();
-    if (generation.kind == TokenKind::Integer && generation.integer >= 0 &&
-        generation.integer <= std::numeric_limits<std::uint16_t>::max()) {
-        const Token keyword = lexer_.next();
-        if (keyword.kind == TokenKind::Keyword && keyword.raw == "R") {
-            return Object::reference(
-                {static_cast<std::uint32_t>(number.integer), static_cast<std::uint16_t>(generation.integer)});
-        }
-    }
-    lexer_.seek(rewind);
-    return std::nullopt;
-}
 
 bool ContentOperationReader::next(std::string& operator_name, OperandBuffer& operands, ContentOperandLimits& limits) {
     std::vector<Frame>& frames = frames_;
@@ -109,8 +93,8 @@ bool ContentOperationReader::next(std::string& operator_name, OperandBuffer& ope
                 return false;
             case TokenKind::Integer:
                 if (!frames.empty()) {
-                    if (auto reference = reference_after(token)) {
-                        place(std::move(*reference));
+                    if (auto reference = pdf_reader::reference_beginning_with(lexer_, token)) {
+                        place(Object::reference(*reference));
                         break;
                     }
                 }

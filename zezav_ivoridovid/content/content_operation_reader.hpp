@@ -61,8 +61,6 @@ public:
 private:
     struct Frame;
 
-    std::optional<pdf_reader::Object> reference_after(const pdf_reader::Token& number);
-
     pdf_reader::Lexer lexer_;
     pdf_reader::NameTable& names_;
     std::vector<Frame> frames_;  // the arrays and dictionaries open in the operation being read

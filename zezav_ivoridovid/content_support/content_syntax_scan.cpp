@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "zezav_ivoridovid/content_support/literal_string.hpp"
+#include "pdf_reader/syntax/literal_string.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -50,8 +50,8 @@ ContentSyntaxScan scan_content_syntax(std::string_view bytes, std::size_t report
                 if (position == std::string_view::npos) position = size;
                 break;
             case '(': {
-                const LiteralStringSpan string = skip_literal_string(bytes, position);
-                if (!string.closed) return unbalanced();
+                const pdf_reader::LiteralStringScan string = pdf_reader::skip_literal_string(bytes, position);
+                if (!string.closed()) return unbalanced();
                 // The bytes between the outer parentheses, an escape counting as its two bytes.
                 const std::size_t length = string.end - position - 2;
                 if (length > reported_literal_length) scan.long_literal_lengths.push_back(length);

@@ -1,7 +1,7 @@
 #include "zezav_ivoridovid/content_support/content_token.hpp"
 
 #include "pdf_reader/syntax/bytes.hpp"
-#include "zezav_ivoridovid/content_support/literal_string.hpp"
+#include "pdf_reader/syntax/literal_string.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -63,7 +63,7 @@ std::optional<ContentToken> next_content_token(std::string_view bytes, std::size
         case '/':
             return ContentToken{ContentTokenKind::Name, start, end_of_run(bytes, start + 1)};
         case '(':
-            return ContentToken{ContentTokenKind::Opaque, start, skip_literal_string(bytes, start).end};
+            return ContentToken{ContentTokenKind::Opaque, start, pdf_reader::skip_literal_string(bytes, start).end};
         case '<': {
             // "<<" yields one "<" at a time, so a dictionary's contents up to its first ">" form
             // one opaque span; a hexadecimal string runs through its ">".

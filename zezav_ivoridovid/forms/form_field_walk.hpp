@@ -23,7 +23,8 @@ struct FormField {
 
 using FormFieldVisitor = std::function<std::optional<PdfError>(const FormField&)>;
 
-// Walks the AcroForm's /Fields and their /Kids, each field once. A kid without /T is a widget,
+// Walks the AcroForm's /Fields and their /Kids, each field once: the one field walk, which the
+// form, action and signature inspections visit with their own visitors. A kid without /T is a widget,
 // not a field: neither it nor its kids are visited. Fails with ReferenceDepth below the depth
 // limit or in a resolution, and with the first error of the visitor.
 std::optional<PdfError> for_each_form_field(const pdf_reader::Document& document,

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "pdf_reader/syntax/bytes.hpp"
+#include "pdf_reader/syntax/literal_string.hpp"
 #include "zezav_ivoridovid/syntax/raw_parser.hpp"
 #include "zezav_ivoridovid/syntax/raw_search.hpp"
 
@@ -139,22 +140,6 @@ bool is_delimited_keyword(std::string_view bytes, std::size_t pos, std::string_v
            pdf_reader::is_token_boundary(bytes, pos + keyword.size());
 }
 
-// The position after the literal string opening at `pos`, with nested parentheses and escapes.
-std::size_t skip_literal_string(std::string_view bytes, std::size_t pos) {
-    std::size_t depth = 0;
-    for (; pos < bytes.size(); ++pos) {
-        const char byte = bytes[pos];
-        if (byte == '\\') {
-            ++pos;
-        } else if (byte == '(') {
-            ++depth;
-        } else if (byte == ')' && --depth == 0) {
-            return pos + 1;
-        }
-    }
-    return bytes.size();
-}
-
 // Replaces every byte of each hexadecimal string that is neither white space nor a digit,
 // outside literal strings, comments and stream data.
 void repair_hex_strings(RepairBuffer& buffer) {
@@ -164,7 +149,7 @@ void repair_hex_strings(RepairBuffer& buffer) {
     while (pos < buffer.size()) {
         const unsigned char byte = buffer.at(pos);
         if (byte == '(') {
-            pos = skip_literal_string(buffer.bytes(), pos);
+            pos = pdf_reader::skip_literal_string(buffer.bytes(), pos).end;
         } else if (byte == '%') {
             while (pos < buffer.size() && !pdf_reader::is_eol_byte(buffer.at(pos))) ++pos;
         } else if (byte == 's' && is_delimited_keyword(buffer.bytes(), pos, stream_keyword)) {

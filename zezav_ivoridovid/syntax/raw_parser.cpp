@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "pdf_reader/syntax/bytes.hpp"
+#include "pdf_reader/syntax/literal_string.hpp"
+#include "pdf_reader/syntax/reference_lookahead.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -126,10 +128,6 @@ int RawParser::hex_digit_at(std::size_t pos) const {
     return pos < bytes_.size() ? pdf_reader::hex_value(static_cast<unsigned char>(bytes_[pos])) : -1;
 }
 
-bool RawParser::is_octal_at(std::size_t pos) const {
-    return pos < bytes_.size() && bytes_[pos] >= '0' && bytes_[pos] <= '7';
-}
-
 std::size_t RawParser::skip_digits() {
     const std::size_t start = pos_;
     while (pos_ < bytes_.size() && pdf_reader::is_digit(static_cast<unsigned char>(bytes_[pos_]))) ++pos_;
@@ -163,28 +161,12 @@ std::optional<RawValue> RawParser::parse_number() {
     const RawInteger value = static_cast<RawInteger>(negative ? UnsignedRawInteger{0} - *magnitude : *magnitude);
 
     if (value >= 0 && value <= std::numeric_limits<std::uint32_t>::max()) {
-        std::uint16_t generation = 0;
-        if (reference_follows(generation)) return RawValue{RawReference{static_cast<std::uint32_t>(value), generation}};
-    }
-    return RawValue{value};
-}
-
-// After an object number: a generation and `R`, consumed when present; otherwise the
-// position is restored.
-bool RawParser::reference_follows(std::uint16_t& generation) {
-    const std::size_t after_number = pos_;
-    if (skip_space_and_comments()) {
-        const std::size_t digits_start = pos_;
-        const std::size_t digit_count = skip_digits();
-        const auto value =
-            convert_digits(bytes_.substr(digits_start, digit_count), std::numeric_limits<std::uint16_t>::max());
-        if (digit_count > 0 && value && skip_space_and_comments() && consume_keyword("R")) {
-            generation = static_cast<std::uint16_t>(*value);
-            return true;
+        if (const auto tail = pdf_reader::reference_tail(bytes_, pos_)) {
+            pos_ = tail->end;
+            return RawValue{RawReference{static_cast<std::uint32_t>(value), tail->generation}};
         }
     }
-    pos_ = after_number;
-    return false;
+    return RawValue{value};
 }
 
 std::optional<RawValue> RawParser::parse_name() {
@@ -215,50 +197,11 @@ std::optional<std::string> RawParser::read_name() {
 
 std::optional<RawValue> RawParser::parse_literal_string() {
     if (at_end() || bytes_[pos_] != '(') return std::nullopt;
-    ++pos_;
     std::string text;
-    std::size_t nesting = 1;
-    while (pos_ < bytes_.size()) {
-        const char byte = bytes_[pos_++];
-        if (byte == '\\') {
-            if (pos_ >= bytes_.size()) return std::nullopt;
-            const char escaped = bytes_[pos_++];
-            switch (escaped) {
-                case 'n': text.push_back('\n'); break;
-                case 'r': text.push_back('\r'); break;
-                case 't': text.push_back('\t'); break;
-                case 'b': text.push_back('\b'); break;
-                case 'f': text.push_back('\f'); break;
-                case '\r':
-                    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-                    break;
-                case '\n': break;
-                default:
-                    if (escaped >= '0' && escaped <= '7') {
-                        unsigned code = static_cast<unsigned>(escaped - '0');
-                        for (int more = 0; more < 2 && is_octal_at(pos_); ++more) {
-                            code = code * 8 + static_cast<unsigned>(bytes_[pos_++] - '0');
-                        }
-                        text.push_back(static_cast<char>(code & 0xFF));
-                    } else {
-                        text.push_back(escaped);  // \( \) \\ and unknown escapes stand for the byte
-                    }
-            }
-        } else if (byte == '(') {
-            if (nesting >= max_depth_) return std::nullopt;
-            ++nesting;
-            text.push_back(byte);
-        } else if (byte == ')') {
-            if (--nesting == 0) return RawValue{RawString{std::move(text)}};
-            text.push_back(byte);
-        } else if (byte == '\r') {
-            if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-            text.push_back('\n');
-        } else {
-            text.push_back(byte);
-        }
-    }
-    return std::nullopt;
+    const pdf_reader::LiteralStringScan scan = pdf_reader::read_literal_string(bytes_, pos_, text, max_depth_);
+    pos_ = scan.end;
+    if (!scan.closed()) return std::nullopt;
+    return RawValue{RawString{std::move(text)}};
 }
 
 std::optional<RawValue> RawParser::parse_hex_string() {

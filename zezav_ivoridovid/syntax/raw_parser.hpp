@@ -58,8 +58,6 @@ private:
     RawValue parse_other();
     std::optional<std::string> read_name();
     int hex_digit_at(std::size_t pos) const;  // -1 beyond the input or for another byte
-    bool is_octal_at(std::size_t pos) const;
-    bool reference_follows(std::uint16_t& generation);
 
     std::string_view bytes_;
     std::size_t pos_;

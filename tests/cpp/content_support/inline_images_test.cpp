@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {with_names("G", std::nullopt), with_names("DeviceRGB", "Perceptual")},
                    " BI   BI "},
         InlineCase{"q BI ID x EI Q BI /W 2", {plain()}, "q  BI  Q BI /W 2"},
-        InlineCase{"BI % a comment\n/F /AHx ID x EI", {plain()}, " BI "}));
+        InlineCase{"BI % a comment\n/F /AHx ID x EI", {plain()}, " BI "},
+        // The data ends at the first delimited EI, whatever size the dictionary gives it.
+        InlineCase{"BI /W 4 /H 1 /BPC 8 /CS /G ID \x01 EI\nEI Q", {with_names("G", std::nullopt)}, " BI \nEI Q"},
+        InlineCase{"q BI /W 4 /H 4 /F /AHx ID 00ff>\nEI Q", {plain()}, "q  BI  Q"},
+        InlineCase{"BI /W 1 /H 1 ID abc", {plain()}, " BI "}));
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, InlineImages,

@@ -171,6 +171,8 @@ TEST(Values, ReferencesAmongNumbersAndComments) {
         {"[1 0 (R) 2]", {"1", "0", "2"}},
         {"[3 0]", {"3", "0"}},
         {"[3 1.0 R]", {}},
+        {"[3 0R]", {}},              // "0R" is a keyword too
+        {"[2 65535 R 1 65536]", {"R 2 65535", "1", "65536"}},
     };
     for (const auto& c : cases) {
         const auto object = parse(c.text);

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(References, ParseValue, ::testing::Values(
     ParseCase{"1 0 R", "1 0 R", 5}, ParseCase{"4294967295 65535 R", "4294967295 65535 R", 18},
     ParseCase{"4294967296 0 R", "4294967296", 10}, ParseCase{"1 65536 R", "1", 1}, ParseCase{"-1 0 R", "-1", 2},
     ParseCase{"1 0 Rx", "1", 1}, ParseCase{"1 0 0 R", "1", 1}, ParseCase{"1 %a\n0 %b\nR", "1 0 R", 11},
-    ParseCase{"1 0 %open", "1", 1}, ParseCase{"1.0 0 R", "1r", 3}));
+    ParseCase{"1 0 %open", "1", 1}, ParseCase{"1.0 0 R", "1r", 3}, ParseCase{"1 0R", "1", 1},
+    ParseCase{"1 +0 R", "1 0 R", 6}));
 
 INSTANTIATE_TEST_SUITE_P(Keywords, ParseValue, ::testing::Values(
     ParseCase{"null", "null", 4}, ParseCase{"null]", "null", 4}, ParseCase{"nullx", "other", 5},
