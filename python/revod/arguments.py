@@ -12,11 +12,11 @@ import sys
 
 import revod
 from revod.dask_address import address_problem
+from revod.summary import EXIT_ERROR
 
 # The profile codes, in the order --list-rules shows them.
 PROFILE_CODES = ("1b", "1a", "2b", "2a", "2u", "3b", "3a", "3u", "ua1")
 STDIN = "-"
-EXIT_ERROR = 1
 
 EXIT_CODES = """exit codes:
   0    every file complies

@@ -13,7 +13,7 @@ import time
 import _revod
 
 from revod.arguments import PROFILE_CODES, STDIN, limit_option
-from revod.summary import record_rules, worst_exit_code
+from revod.summary import EXIT_ERROR, record_rules, worst_exit_code
 
 # "2b" is ValidationProfile.PDF_A_2B, "ua1" ValidationProfile.PDF_UA_1.
 PROFILES = {code: getattr(_revod.ValidationProfile, ("PDF_UA_" + code[2:]) if code.startswith("ua")
@@ -27,8 +27,6 @@ _LIMIT_ERRORS = (
     (re.compile(r"content streams exceed the total decoded-size limit"), "max_total_decoded_content_size"),
     (re.compile(r".* exceeds the decoded-size limit"), "max_decoded_stream_size"),
 )
-
-EXIT_ERROR = 1
 
 
 @dataclasses.dataclass(frozen=True)
