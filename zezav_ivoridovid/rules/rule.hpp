@@ -19,6 +19,11 @@ struct Rule {
     std::string_view message;
     // A condition the rule applies itself, beyond its profiles; empty when there is none.
     std::string_view gating = {};
+    // Where the standards state the requirement, one "ISO 19005-N c.c.c" or "ISO 14289-1 c.c" per part the
+    // row's profiles come from, joined by "; ".
+    std::string_view clause = {};
+    // What the rule checks and how a producer usually fixes it, in plain words.
+    std::string_view explanation = {};
 };
 
 // The rule table of one area and the source file that holds it.
