@@ -145,8 +145,8 @@ inline constexpr Rule cmap_wmode_pdfua1{"PDFUA1-CMAP-WMODE-001", Conformance, pd
 inline constexpr Rule cmap_cid_range{"PDFA1B-CMAP-CID-RANGE-001", Conformance, pdfa,
                                      "{font} uses an embedded CMap with a CID greater than 65,535", {},
                                      "ISO 19005-1 6.1.12; ISO 19005-2 6.1.13; ISO 19005-3 6.1.13",
-                                     "CIDs above 65,535 are beyond what PDF readers must support, so text using them "
-                                     "may not render. The check looks at the CIDs an embedded CMap maps codes to. "
+                                     "The embedded CMap of a Type 0 font may not map codes to CIDs above 65,535, the "
+                                     "highest value PDF readers must support, or text using them may not render. "
                                      "Re-create the font so that its CMap stays within the range, for example by "
                                      "subsetting or with Identity-H."};
 inline constexpr Rule cmap_reference{
@@ -167,8 +167,8 @@ inline constexpr Rule cmap_max_cid{"PDFA1B-CMAP-MAX-CID-001", Conformance, pdfa,
                                    "embedded CMap stream {} {} contains a CID greater than 65,535", {},
                                    "ISO 19005-1 6.1.12; ISO 19005-2 6.1.13; ISO 19005-3 6.1.13",
                                    "An embedded CMap stream may not produce CIDs above 65,535, the highest value PDF "
-                                   "readers must support. The check reads every mapping of the CMap program, used or "
-                                   "not. Re-create the CMap or the font so that all CIDs stay within the range."};
+                                   "readers must support. Every mapping of the CMap program counts, whether text uses "
+                                   "it or not. Re-create the CMap or the font so that all CIDs stay within the range."};
 inline constexpr Rule type1_subset_charset_pdfa1{
     "PDFA1B-TYPE1-SUBSET-CHARSET-001", Conformance, pdfa1,
     "{font} is a Type1 subset without a descriptor /CharSet string | {font} has a rendered Type1 glyph absent from "
