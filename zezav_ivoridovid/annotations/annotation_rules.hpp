@@ -16,9 +16,10 @@ inline constexpr Rule subtype{
     "annotation {} on page {} has a missing or forbidden /Subtype",
     "PDF/A-1 permits 16 subtypes, PDF/A-2/3 six more",
     "ISO 19005-1 6.5.2; ISO 19005-2 6.3.1; ISO 19005-3 6.3.1",
-    "Every annotation must name its type in /Subtype, and only the types of the underlying PDF version are allowed. "
-    "Types that depend on playback are excluded: Sound and Movie, also FileAttachment under PDF/A-1, and 3D and Screen "
-    "under PDF/A-2 and PDF/A-3. Remove such annotations or convert them to static page content."};
+    "Every annotation must name its type in /Subtype, and only the types defined by the PDF version each PDF/A part "
+    "builds on (PDF 1.4 for PDF/A-1, ISO 32000-1 for PDF/A-2 and PDF/A-3) are allowed. Types that depend on playback "
+    "are excluded: Sound and Movie, also FileAttachment under PDF/A-1, and 3D and Screen under PDF/A-2 and PDF/A-3. "
+    "Remove such annotations or convert them to static page content."};
 inline constexpr Rule opacity{
     "PDFA1B-ANNOTATION-OPACITY-001",
     Conformance,
@@ -39,16 +40,15 @@ inline constexpr Rule pdfa1_flags{
     "Every annotation must have /F flags that make it print and keep it visible: the Print flag set and the Hidden, "
     "Invisible and NoView flags clear. An archived page should look the same on screen and on paper. Set the flags "
     "when creating the annotations, or flatten the annotations into the page content."};
-inline constexpr Rule pdfa2_flags{
-    "PDFA1B-ANNOTATION-FLAGS-001",
-    Conformance,
-    pdfa2_3,
-    "annotation {} on page {} has invalid PDF/A-2/3 annotation flags",
-    "only a present /F",
-    "ISO 19005-2 6.3.2; ISO 19005-3 6.3.2",
-    "Where an annotation has /F flags, the Print flag must be set and the Hidden, Invisible, NoView and ToggleNoView "
-    "flags clear, so that the annotation shows both on screen and in print. Correct the flags, or flatten the "
-    "annotations into the page content."};
+inline constexpr Rule pdfa2_flags{"PDFA1B-ANNOTATION-FLAGS-001",
+                                  Conformance,
+                                  pdfa2_3,
+                                  "annotation {} on page {} has invalid PDF/A-2/3 annotation flags",
+                                  "only a present /F",
+                                  "ISO 19005-2 6.3.2; ISO 19005-3 6.3.2",
+                                  "Where an annotation has /F flags, the Print flag must be set and the Hidden, "
+                                  "Invisible and NoView flags clear, so that the annotation shows both on screen and "
+                                  "in print. Correct the flags, or flatten the annotations into the page content."};
 inline constexpr Rule flags_present{
     "PDFA1B-ANNOTATION-FLAGS-PRESENT-001",
     Conformance,
@@ -153,14 +153,15 @@ inline constexpr Rule contents_alt{
     "Annotations other than links, form fields and printer's marks need a text alternative: a non-empty /Contents in "
     "the annotation or an /Alt on its Annot structure element. It is what a screen reader says for a comment or stamp. "
     "Add a description to each such annotation."};
-inline constexpr Rule trap_net{"PDFUA1-TRAPNET-ANNOTATION-001",
-                               Conformance,
-                               pdfua1,
-                               "annotation {} on page {} is a visible, in-crop-box TrapNet annotation",
-                               {},
-                               "ISO 14289-1 7.18.2",
-                               "TrapNet annotations hold trapping data for printing and mean nothing to a reader; "
-                               "PDF/UA does not allow them. Remove them from the document delivered to readers."};
+inline constexpr Rule trap_net{
+    "PDFUA1-TRAPNET-ANNOTATION-001",
+    Conformance,
+    pdfua1,
+    "annotation {} on page {} is a visible, in-crop-box TrapNet annotation",
+    {},
+    "ISO 14289-1 7.18.2",
+    "TrapNet annotations hold trapping data for printing and mean nothing to a reader, so PDF/UA does not allow them "
+    "where they would appear on the page. Remove them from the document delivered to readers."};
 inline constexpr Rule printer_mark{"PDFUA1-PRINTER-MARK-ARTIFACT-001",
                                    Conformance,
                                    pdfua1,

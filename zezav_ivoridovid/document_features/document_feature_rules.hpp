@@ -93,7 +93,7 @@ inline constexpr Rule needs_rendering{
     "ISO 19005-2 6.4.2; ISO 19005-3 6.4.2",
     "/NeedsRendering true in the catalog tells a viewer to build the pages from XFA form data, so the file does not "
     "hold its own appearance. PDF/A requires pages that display as stored. Flatten dynamic forms into ordinary page "
-    "content and remove the key or set it to false."};
+    "content and remove the key."};
 inline constexpr Rule perms_entries{
     "PDFA1B-PERMS-ENTRIES-001",
     Conformance,

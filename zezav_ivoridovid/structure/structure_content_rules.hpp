@@ -219,10 +219,10 @@ inline constexpr Rule headers_scope{
     m::headers_scope,
     {},
     "ISO 14289-1 7.5",
-    "Every data cell must be tied to its header cells so that a screen reader can announce them with the cell's value. "
-    "When the position of the TH cells leaves that open, the header cells need a /Scope attribute (Row, Column or "
-    "Both), or the data cell must list its header cells' IDs in a /Headers attribute. Set /Scope on the header cells; "
-    "tagging tools offer it as a table header property."};
+    "Every data cell must be tied to its header cells, so that a screen reader can announce them with the cell's "
+    "value. The tie comes either from TH cells in the cell's row or column whose /Scope attribute (Row, Column or "
+    "Both) says what they head, or from a /Headers attribute on the data cell listing its header cells' IDs; here "
+    "neither applies. Set /Scope on the header cells, or add /Headers to the data cells."};
 inline constexpr Rule headers_undefined{
     "PDFUA1-TABLE-HEADERS-UNDEFINED-001",
     Conformance,
