@@ -61,15 +61,22 @@ def standard_part(name):
 
 
 def test_every_row_names_its_clauses_and_explains_itself():
-    # One "ISO <part> <clause>" per part, in order of the parts, the profile's own part among them.
+    # One "ISO <part> <clause>" per part, in order of the parts: exactly the parts of the profiles the row
+    # applies under, told apart from other rows by file, id (without its family prefix) and message.
     faulty = []
+    parts_listing = {}
     for name in IMPLEMENTED:
-        for rule_id, *_, clause, explanation in getattr(ValidationProfile, name).rules():
+        for rule_id, _, message, _, file, clause, explanation in getattr(ValidationProfile, name).rules():
             entries = [CLAUSE.fullmatch(entry) for entry in clause.split("; ")]
-            parts = [entry.group(1) for entry in entries if entry]
-            if not (all(entries) and parts == sorted(set(parts)) and standard_part(name) in parts
-                    and explanation.strip()):
+            if not (all(entries) and explanation.strip()):
                 faulty.append((name, rule_id))
+                continue
+            parts = [entry.group(1) for entry in entries]
+            if parts != sorted(set(parts)):
+                faulty.append((name, rule_id))
+            parts_listing.setdefault((file, rule_id[6:], message, clause), set()).add(standard_part(name))
+    faulty += [(clause, rule_id) for (_, rule_id, _, clause), parts in parts_listing.items()
+               if {entry.group(1) for entry in CLAUSE.finditer(clause)} != parts]
     assert faulty == []
 
 
