@@ -18,8 +18,10 @@ MANIFEST = SHARED_DIR / "corpus" / "manifest.tsv"
 
 
 def pattern_regex(message):
-    wordings = ["".join(".*" if PLACEHOLDER.fullmatch(part) else re.escape(part)
-                        for part in re.split(f"({PLACEHOLDER.pattern})", wording))
+    """A leading "[text]" of a wording is text that some reports of the rule put first."""
+    wordings = [re.sub(r"^\\\[(.*?)\\\]", r"(?:\1)?",
+                       "".join(".*" if PLACEHOLDER.fullmatch(part) else re.escape(part)
+                               for part in re.split(f"({PLACEHOLDER.pattern})", wording)))
                 for wording in message.split(" | ")]
     return re.compile("|".join(f"(?:{wording})" for wording in wordings), re.DOTALL)
 
@@ -63,6 +65,8 @@ def test_every_reported_message_matches_its_row():
     ("a{colorant} halftone | none {}", "a halftone", True),
     ("a{colorant} halftone | none {}", "none at all", True),
     ("a{colorant} halftone | none {}", "a halftone | none", False),
+    ("[direct space: ]{} uses", "page 1 uses", True),
+    ("[direct space: ]{} uses", "direct space: page 1 uses", True),
 ])
 def test_pattern_regex(pattern, message, matches):
     assert bool(pattern_regex(pattern).fullmatch(message)) is matches

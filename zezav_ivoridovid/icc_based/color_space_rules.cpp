@@ -1,6 +1,7 @@
 #include "zezav_ivoridovid/icc_based/color_space_rules.hpp"
 
 #include "zezav_ivoridovid/report/quoting.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -23,16 +24,15 @@ void validate_device_color_spaces(const RuleInputs& in, Failures& failures) {
     const IccBasedSummary& colour = in.inspections.icc_based;
     const std::optional<std::string>& output = in.output_color_space;
     if (colour.first_device_rgb && output != "RGB ") {
-        failures.report(rules::device_rgb, "DeviceRGB is selected in " + *colour.first_device_rgb +
-                                               ", but the PDF/A-1 output colour space is " + optional_quoted(output));
+        failures.report(rules::device_rgb,
+                        filled(rules::device_rgb.message, {*colour.first_device_rgb, optional_quoted(output)}));
     }
     if (colour.first_device_cmyk && output != "CMYK") {
-        failures.report(rules::device_cmyk, "DeviceCMYK is selected in " + *colour.first_device_cmyk +
-                                                ", but the PDF/A-1 output colour space is " + optional_quoted(output));
+        failures.report(rules::device_cmyk,
+                        filled(rules::device_cmyk.message, {*colour.first_device_cmyk, optional_quoted(output)}));
     }
     if (colour.first_device_gray && !output) {
-        failures.report(rules::device_gray, "DeviceGray is selected in " + *colour.first_device_gray +
-                                                ", but no PDF/A-1 output colour space is defined");
+        failures.report(rules::device_gray, filled(rules::device_gray.message, {*colour.first_device_gray}));
     }
 }
 

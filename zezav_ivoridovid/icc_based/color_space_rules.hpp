@@ -10,16 +10,21 @@ namespace color_space_rules {
 using enum FailureCategory;
 using namespace profile_sets;
 inline constexpr Rule icc_profile{"PDFA1B-ICCBASED-001", Conformance, pdfa,
-                                  "[direct profile: ]ICCBased profile has class {}, colour space {}, and version {}.{}",
+                                  "[direct profile: ]ICCBased profile has class {}, colour space {}, and version {}.{} "
+                                  "| could not decode ICCBased profile stream: {} | ICCBased profile is shorter than "
+                                  "the 20-byte header prefix required by this check",
                                   "the PDF/A-1 limits under PDF/A-1, the PDF/A-2 limits otherwise"};
 inline constexpr Rule icc_components{"PDFA1B-ICCBASED-COMPONENTS-001", Conformance, pdfa,
-                                     "[direct profile: ]ICCBased profile has /N {} and data colour space {}"};
+                                     "[direct profile: ]ICCBased profile has /N {} and data colour space {} | could "
+                                     "not decode the ICCBased profile colour space | ICCBased profile is too short to "
+                                     "determine its data colour space"};
 inline constexpr Rule devicen_components{"PDFA1B-DEVICEN-COMPONENTS-001", Conformance, pdfa,
                                          "[direct DeviceN space: ]{} uses a DeviceN colour space with {} components",
                                          "more than 8 components under PDF/A-1, more than 32 otherwise"};
 inline constexpr Rule devicen_colorants{
     "PDFA1B-DEVICEN-COLORANTS-001", Conformance, pdfa2_3,
-    "{} uses a spot colour without a matching DeviceN /Colorants entry"};
+    "{} uses a spot colour without a matching DeviceN /Colorants entry | a DeviceN colour space has a spot colour "
+    "without a matching /Colorants entry"};
 inline constexpr Rule separation_consistency{
     "PDFA1B-SEPARATION-CONSISTENCY-001", Conformance, pdfa2_3,
     "Separation /{} has inconsistent alternate space or tint transform"};

@@ -13,7 +13,8 @@ using enum FailureCategory;
 using namespace profile_sets;
 inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa,
                               "ICC output profile has class {}, colour space {}, and version {}.{} | could not "
-                              "decode ICC output profile stream: {}"};
+                              "decode ICC output profile stream: {} | ICC output profile is shorter than the 20-byte "
+                              "header prefix required by this check"};
 inline constexpr Rule identity{"PDFA1B-OUTPUTINTENT-IDENTITY-001", Conformance, pdfa,
                                "output intents reference different indirect destination profiles: {} and {}"};
 inline constexpr Rule pdfx_profile_ref{"PDFA1B-OUTPUTINTENT-PROFILE-REF-001", Conformance, pdfa2_3,
