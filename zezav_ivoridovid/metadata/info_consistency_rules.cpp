@@ -6,6 +6,7 @@
 
 #include "zezav_ivoridovid/metadata/pdf_dates.hpp"
 #include "zezav_ivoridovid/report/quoting.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -53,8 +54,8 @@ void compare_field(const DocumentFacts& document, const InfoField& field, Failur
     const Values xmp_values = document.xmp ? (*document.xmp).*field.values : Values{};
     if (equivalent(field, info_value->second, xmp_values)) return;
     failures.report(field.rule,
-                    "Info " + std::string(field.key) + " " + quoted_text(info_value->second) + " is not equivalent to " +
-                        std::string(field.label) + " " + quoted_list(xmp_values),
+                    filled(field.rule.message, {field.key, quoted_text(info_value->second), field.label,
+                                                quoted_list(xmp_values)}),
                     document.info_id);
 }
 
@@ -67,7 +68,7 @@ void compare_author(const DocumentFacts& document, Failures& failures) {
         return;
     const std::string entry = xmp ? "Some(" + quoted_list(xmp->creators) + ")" : "None";
     failures.report(info_consistency_rules::author,
-                    "Info Author " + quoted_text(author->second) + " does not equal the sole dc:creator entry " + entry,
+                    filled(info_consistency_rules::author.message, {quoted_text(author->second), entry}),
                     document.info_id);
 }
 
