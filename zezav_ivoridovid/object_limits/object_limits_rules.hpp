@@ -15,7 +15,7 @@ inline constexpr Rule real_range{"PDFA1B-REAL-RANGE-001", Conformance, pdfa,
                                  "outside the PDF/A-{} range"};
 inline constexpr Rule string_length{"PDFA1B-STRING-LENGTH-001", Conformance, pdfa,
                                     "a string exceeds the PDF/A string-length limit | {} contains a literal string "
-                                    "longer than {} bytes"};
+                                    "longer than {} bytes | {} contains a string of {} bytes"};
 inline constexpr Rule name_length{"PDFA1B-NAME-LENGTH-001", Conformance, pdfa,
                                   "a name exceeds the 127-byte PDF/A-1 limit"};
 inline constexpr Rule array_length{"PDFA1B-ARRAY-LENGTH-001", Conformance, pdfa1,
