@@ -28,7 +28,7 @@ inline constexpr Rule xref_subsection_spacing{
 inline constexpr Rule xref_eol{"PDFA1B-XREF-EOL-001", Conformance, pdfa,
                                "the xref keyword is not followed by exactly one EOL marker"};
 inline constexpr Rule indirect_object_syntax{"PDFA1B-INDIRECT-OBJECT-SYNTAX-001", Conformance, pdfa,
-                                             "an indirect object header or endobj keyword has invalid PDF/A-1 spacing"};
+                                             "an indirect object header or endobj keyword has invalid {part} spacing"};
 inline constexpr Rule stream_length{"PDFA1B-STREAM-LENGTH-001", Conformance, pdfa,
                                     "a stream /Length does not match its raw content length"};
 inline constexpr Rule stream_eol{"PDFA1B-STREAM-EOL-001", Conformance, pdfa,

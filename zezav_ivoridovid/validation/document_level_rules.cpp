@@ -4,12 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
 namespace rules = document_level_rules;
 
 bool absent_or_empty(const std::optional<std::string>& id) { return !id || id->empty(); }
+
+// The one PDF version after 1.x: a header that names it is well formed, only the profile refuses it.
+bool is_pdf_2(std::string_view version) { return version == "2.0"; }
 
 bool trailer_id_missing(ValidationProfile profile, const HeaderSummary& header, const DocumentFacts& document) {
     if (is_pdfa1(profile)) {
@@ -27,13 +32,19 @@ bool metadata_structure_holds(const DocumentFacts& document) {
 }
 
 void validate_encryption(const RuleInputs& in, Failures& failures) {
-    if (in.document.encrypted) failures.report(rules::encryption);
+    if (in.document.encrypted)
+        failures.report(rules::encryption, filled(rules::encryption.message, {display_text(in.profile)}));
 }
 
 void validate_header(const RuleInputs& in, Failures& failures) {
     const HeaderSummary& header = in.inspections.syntax.header;
     const bool header_valid = is_pdfa1(in.profile) ? header.header_valid : header.header_valid_pdfa2;
-    if (!header_valid) failures.report(rules::header);
+    if (!header_valid && is_pdf_2(header.header_version)) {
+        failures.report(rules::header,
+                        filled(rules::header.message, 1, {part_display_text(in.profile), header.header_version}));
+    } else if (!header_valid) {
+        failures.report(rules::header);
+    }
     if (!header.binary_comment_valid) failures.report(rules::header_binary_comment);
     if (header.data_after_eof) failures.report(rules::post_eof_data);
 }

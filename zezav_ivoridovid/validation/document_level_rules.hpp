@@ -10,10 +10,11 @@ namespace zezav_ivoridovid {
 namespace document_level_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-// PDF/A path; the encryption message names PDF/A-1b under every PDF/A profile.
-inline constexpr Rule encryption{"PDFA1B-ENCRYPTION-001", Conformance, pdfa, "PDF/A-1b does not permit encryption"};
+// PDF/A path.
+inline constexpr Rule encryption{"PDFA1B-ENCRYPTION-001", Conformance, pdfa, "{profile} does not permit encryption"};
 inline constexpr Rule header{"PDFA1B-HEADER-001", Conformance, pdfa,
-                             "the file must start with a PDF header in the form %PDF-n.m"};
+                             "the file must start with a PDF header in the form %PDF-n.m | {part} requires a PDF 1.x "
+                             "header; found %PDF-{version}"};
 inline constexpr Rule header_binary_comment{
     "PDFA1B-HEADER-BINARY-COMMENT-001", Conformance, pdfa,
     "the PDF header must be immediately followed by a comment with four bytes above 127"};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "zezav_ivoridovid/syntax/linearization.hpp"
 #include "tests/cpp/support/test_pdf.hpp"
@@ -41,6 +43,16 @@ TEST(HeaderLine, MeasuresHeaderAndBinaryComment) {
         EXPECT_EQ(header.header_valid_pdfa2, c.valid_pdfa2) << c.input;
         EXPECT_EQ(header.binary_comment_valid, c.binary_comment) << c.input;
         EXPECT_EQ(header.header_offset, c.offset) << c.input;
+    }
+}
+
+TEST(HeaderLine, KeepsTheVersionOfAWellFormedHeader) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"%PDF-2.0\n", "2.0"}, {"%PDF-1.7\r\n", "1.7"}, {"%PDF-1.4 \n", ""}, {"abc%PDF-1.4\n", ""}};
+    for (const auto& [input, version] : cases) {
+        HeaderSummary header;
+        measure_header_line(input, header);
+        EXPECT_EQ(header.header_version, version) << input;
     }
 }
 
