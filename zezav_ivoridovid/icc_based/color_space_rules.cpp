@@ -20,19 +20,31 @@ void validate_color_spaces(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::separation_consistency, colour.separation_inconsistencies);
 }
 
+namespace {
+
+// The device space's wording: the output colour space when there is one, else that there is none.
+std::string device_space_message(const Rule& rule, const std::string& location, ValidationProfile profile,
+                                 const std::optional<std::string>& output) {
+    const std::string_view part = part_display_text(profile);
+    return output ? filled(rule.message, 0, {location, part, quoted_text(*output)})
+                  : filled(rule.message, 1, {location, part});
+}
+
+}  // namespace
+
 void validate_device_color_spaces(const RuleInputs& in, Failures& failures) {
     const IccBasedSummary& colour = in.inspections.icc_based;
     const std::optional<std::string>& output = in.output_color_space;
     if (colour.first_device_rgb && output != "RGB ") {
-        failures.report(rules::device_rgb,
-                        filled(rules::device_rgb.message, {*colour.first_device_rgb, optional_quoted(output)}));
+        failures.report(rules::device_rgb, device_space_message(rules::device_rgb, *colour.first_device_rgb, in.profile, output));
     }
     if (colour.first_device_cmyk && output != "CMYK") {
         failures.report(rules::device_cmyk,
-                        filled(rules::device_cmyk.message, {*colour.first_device_cmyk, optional_quoted(output)}));
+                        device_space_message(rules::device_cmyk, *colour.first_device_cmyk, in.profile, output));
     }
     if (colour.first_device_gray && !output) {
-        failures.report(rules::device_gray, filled(rules::device_gray.message, {*colour.first_device_gray}));
+        failures.report(rules::device_gray,
+                        filled(rules::device_gray.message, {*colour.first_device_gray, part_display_text(in.profile)}));
     }
 }
 

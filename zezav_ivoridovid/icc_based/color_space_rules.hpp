@@ -17,7 +17,8 @@ inline constexpr Rule icc_profile{"PDFA1B-ICCBASED-001", Conformance, pdfa,
 inline constexpr Rule icc_components{"PDFA1B-ICCBASED-COMPONENTS-001", Conformance, pdfa,
                                      "[direct profile: ]ICCBased profile has /N {} and data colour space {} | could "
                                      "not decode the ICCBased profile colour space | ICCBased profile is too short to "
-                                     "determine its data colour space"};
+                                     "determine its data colour space | ICCBased profile has no integer /N for data "
+                                     "colour space {}"};
 inline constexpr Rule devicen_components{"PDFA1B-DEVICEN-COMPONENTS-001", Conformance, pdfa,
                                          "[direct DeviceN space: ]{} uses a DeviceN colour space with {} components",
                                          "more than 8 components under PDF/A-1, more than 32 otherwise"};
@@ -29,13 +30,15 @@ inline constexpr Rule separation_consistency{
     "PDFA1B-SEPARATION-CONSISTENCY-001", Conformance, pdfa2_3,
     "Separation /{} has inconsistent alternate space or tint transform"};
 inline constexpr Rule device_rgb{"PDFA1B-DEVICE-RGB-001", Conformance, pdfa,
-                                 "DeviceRGB is selected in {}, but the PDF/A-1 output colour space is {}",
+                                 "DeviceRGB is selected in {location}, but the {part} output colour space is {space} | "
+                                 "DeviceRGB is selected in {location}, but no {part} output colour space is defined",
                                  "unless the output colour space is RGB"};
 inline constexpr Rule device_cmyk{"PDFA1B-DEVICE-CMYK-001", Conformance, pdfa,
-                                  "DeviceCMYK is selected in {}, but the PDF/A-1 output colour space is {}",
+                                  "DeviceCMYK is selected in {location}, but the {part} output colour space is {space} | "
+                                  "DeviceCMYK is selected in {location}, but no {part} output colour space is defined",
                                   "unless the output colour space is CMYK"};
 inline constexpr Rule device_gray{"PDFA1B-DEVICE-GRAY-001", Conformance, pdfa,
-                                  "DeviceGray is selected in {}, but no PDF/A-1 output colour space is defined",
+                                  "DeviceGray is selected in {location}, but no {part} output colour space is defined",
                                   "unless there is an output colour space"};
 
 inline constexpr const Rule* table[] = {&icc_profile, &icc_components, &devicen_components, &devicen_colorants,

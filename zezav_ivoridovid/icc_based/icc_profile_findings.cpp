@@ -23,8 +23,9 @@ std::optional<std::string> components_finding(const pdf_reader::Dictionary& dict
     const std::optional<std::int64_t> count = n ? n->as_integer() : std::nullopt;
     const std::optional<std::int64_t> expected = components_of(header.color_space);
     if (expected && count == expected) return std::nullopt;
-    const std::string count_text = count ? "Some(" + std::to_string(*count) + ")" : "None";
-    return filled(color_space_rules::icc_components.message, 0, {count_text, quoted_text(header.color_space)});
+    const std::string_view pattern = color_space_rules::icc_components.message;
+    if (!count) return filled(pattern, 3, {quoted_text(header.color_space)});
+    return filled(pattern, 0, {std::to_string(*count), quoted_text(header.color_space)});
 }
 
 }  // namespace
