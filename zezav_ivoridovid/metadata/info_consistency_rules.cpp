@@ -53,9 +53,11 @@ void compare_field(const DocumentFacts& document, const InfoField& field, Failur
         return;
     const Values xmp_values = document.xmp ? (*document.xmp).*field.values : Values{};
     if (equivalent(field, info_value->second, xmp_values)) return;
+    const std::string value = quoted_text(info_value->second);
     failures.report(field.rule,
-                    filled(field.rule.message, {field.key, quoted_text(info_value->second), field.label,
-                                                quoted_list(xmp_values)}),
+                    xmp_values.empty() ? filled(field.rule.message, 1, {field.key, value, field.label})
+                                       : filled(field.rule.message, 0, {field.key, value, field.label,
+                                                                        quoted_list(xmp_values)}),
                     document.info_id);
 }
 
@@ -66,9 +68,11 @@ void compare_author(const DocumentFacts& document, Failures& failures) {
     const XmpMetadata* xmp = document.xmp ? &*document.xmp : nullptr;
     if (xmp && xmp->creator_property_count == 1 && xmp->creators.size() == 1 && xmp->creators.front() == author->second)
         return;
-    const std::string entry = xmp ? "Some(" + quoted_list(xmp->creators) + ")" : "None";
+    const std::string_view pattern = info_consistency_rules::author.message;
+    const std::string value = quoted_text(author->second);
     failures.report(info_consistency_rules::author,
-                    filled(info_consistency_rules::author.message, {quoted_text(author->second), entry}),
+                    xmp && !xmp->creators.empty() ? filled(pattern, 0, {value, quoted_list(xmp->creators)})
+                                                  : filled(pattern, 1, {value}),
                     document.info_id);
 }
 

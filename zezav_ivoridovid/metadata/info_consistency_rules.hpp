@@ -9,10 +9,13 @@ namespace zezav_ivoridovid {
 namespace info_consistency_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr std::string_view not_equivalent = "Info {} {} is not equivalent to {} {}";
+inline constexpr std::string_view not_equivalent =
+    "Info {key} {value} is not equivalent to {property} {values} | Info {key} {value} has no {property} counterpart "
+    "in the XMP";
 inline constexpr Rule title{"PDFA1B-INFO-TITLE-001", Metadata, pdfa1, not_equivalent};
 inline constexpr Rule author{"PDFA1B-INFO-AUTHOR-001", Metadata, pdfa1,
-                             "Info Author {} does not equal the sole dc:creator entry {}"};
+                             "Info Author {} does not equal the sole dc:creator entry {} | Info Author {} has no "
+                             "dc:creator counterpart in the XMP"};
 inline constexpr Rule subject{"PDFA1B-INFO-SUBJECT-001", Metadata, pdfa1, not_equivalent};
 inline constexpr Rule keywords{"PDFA1B-INFO-KEYWORDS-001", Metadata, pdfa1, not_equivalent};
 inline constexpr Rule creator{"PDFA1B-INFO-CREATOR-001", Metadata, pdfa1, not_equivalent};

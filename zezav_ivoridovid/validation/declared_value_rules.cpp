@@ -11,7 +11,8 @@ namespace {
 
 std::string declared_values_message(const Rule& rule, std::string_view label, const std::vector<std::string>& values,
                                     std::string_view expected) {
-    return filled(rule.message, {label, quoted_list(values), expected});
+    if (values.empty()) return filled(rule.message, 1, {label, expected});
+    return filled(rule.message, 0, {label, quoted_list(values), expected});
 }
 
 // A level includes the ones below it: a level-A file meets level U and level B, a level-U file

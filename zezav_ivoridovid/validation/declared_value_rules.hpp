@@ -11,13 +11,13 @@ using enum FailureCategory;
 using enum ValidationProfile;
 using namespace profile_sets;
 inline constexpr std::string_view gating = "only for XMP with the PDF/A identification schema";
-inline constexpr Rule part{"PDFA1B-ID-PART-001", Metadata, pdfa, "XMP declares {} values {}, expected exactly {}",
-                           gating};
+inline constexpr std::string_view declared_values =
+    "XMP declares {} values {}, expected exactly {} | XMP declares no {} value, expected exactly {}";
+inline constexpr Rule part{"PDFA1B-ID-PART-001", Metadata, pdfa, declared_values, gating};
 // The conformance rule's id depends on the level the profile asks for.
-inline constexpr Rule level_a_conformance{"PDFA1A-ID-CONFORMANCE-001", Metadata, level_a,
-                                          "XMP declares {} values {}, expected exactly {}", gating};
+inline constexpr Rule level_a_conformance{"PDFA1A-ID-CONFORMANCE-001", Metadata, level_a, declared_values, gating};
 inline constexpr Rule conformance{"PDFA1B-ID-CONFORMANCE-001", Metadata, {PdfA1b, PdfA2b, PdfA2u, PdfA3b, PdfA3u},
-                                  "XMP declares {} values {}, expected exactly {}", gating};
+                                  declared_values, gating};
 
 inline constexpr const Rule* table[] = {&part, &level_a_conformance, &conformance};
 inline constexpr RuleArea area{__FILE__, table};
