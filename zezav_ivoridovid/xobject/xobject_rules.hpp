@@ -20,10 +20,10 @@ inline constexpr Rule form_postscript{"PDFA1B-FORM-POSTSCRIPT-001", Conformance,
 inline constexpr Rule image_alternates{"PDFA1B-IMAGE-ALTERNATES-001", Conformance, pdfa,
                                        "image dictionary contains /Alternates"};
 inline constexpr Rule image_bpc{"PDFA1B-IMAGE-BPC-001", Conformance, pdfa,
-                                "image dictionary has /BitsPerComponent Some({bpc})",
+                                "image dictionary has /BitsPerComponent {bpc}",
                                 "1, 2, 4 and 8 allowed under PDF/A-1, and 16 under PDF/A-2 and PDF/A-3"};
 inline constexpr Rule image_mask_bpc{"PDFA1B-IMAGE-MASK-BPC-001", Conformance, pdfa,
-                                     "image mask dictionary has /BitsPerComponent Some({bpc})"};
+                                     "image mask dictionary has /BitsPerComponent {bpc}"};
 inline constexpr Rule form_reference{"PDFA1B-FORM-REFERENCE-001", Conformance, pdfa,
                                      "Form dictionary contains /Ref"};
 inline constexpr Rule xobject_postscript{"PDFA1B-XOBJECT-POSTSCRIPT-001", Conformance, pdfa,
