@@ -71,7 +71,9 @@ inline constexpr Rule heading_structure{"PDFUA1-HEADING-STRUCTURE-001", Conforma
 // The language of outline entries (from the outline walk of the action inspection) and of
 // alternate texts of structure elements.
 inline constexpr Rule outline_language{"PDFUA1-OUTLINE-LANGUAGE-001", Conformance, pdfua1,
-                                       "{label} is an outline entry", without_catalog_lang};
+                                       "{label} has a title whose language cannot be determined: the catalog has "
+                                       "no /Lang",
+                                       without_catalog_lang};
 inline constexpr Rule actual_text_language{"PDFUA1-ACTUAL-TEXT-LANGUAGE-001", Conformance, pdfua1,
                                            m::actual_text_language, without_catalog_lang};
 inline constexpr Rule alt_text_language{"PDFUA1-ALT-TEXT-LANGUAGE-001", Conformance, pdfua1, m::alt_text_language,
