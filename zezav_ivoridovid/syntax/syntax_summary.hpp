@@ -24,7 +24,7 @@ struct HeaderSummary {
     std::uint64_t header_offset = 0;
     bool header_valid = false;        // "%PDF-" and a version of two digits joined by a dot
     bool header_valid_pdfa2 = false;  // the same with a version from 1.0 to 1.7
-    std::string header_version;       // the version of a well-formed header ("1.4", "2.0")
+    bool header_pdf_2 = false;        // "%PDF-2.0", the one PDF version after 1.x
     bool binary_comment_valid = false;
     bool data_after_eof = false;
     bool linearized = false;

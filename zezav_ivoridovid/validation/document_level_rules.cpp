@@ -13,9 +13,6 @@ namespace rules = document_level_rules;
 
 bool absent_or_empty(const std::optional<std::string>& id) { return !id || id->empty(); }
 
-// The one PDF version after 1.x: a header that names it is well formed, only the profile refuses it.
-bool is_pdf_2(std::string_view version) { return version == "2.0"; }
-
 bool trailer_id_missing(ValidationProfile profile, const HeaderSummary& header, const DocumentFacts& document) {
     if (is_pdfa1(profile)) {
         if (header.linearized) return !header.first_page_trailer_has_id;
@@ -39,9 +36,9 @@ void validate_encryption(const RuleInputs& in, Failures& failures) {
 void validate_header(const RuleInputs& in, Failures& failures) {
     const HeaderSummary& header = in.inspections.syntax.header;
     const bool header_valid = is_pdfa1(in.profile) ? header.header_valid : header.header_valid_pdfa2;
-    if (!header_valid && is_pdf_2(header.header_version)) {
-        failures.report(rules::header,
-                        filled(rules::header.message, 1, {part_display_text(in.profile), header.header_version}));
+    // A PDF 2.0 header is well formed; only the profile refuses its version.
+    if (!header_valid && header.header_pdf_2) {
+        failures.report(rules::header, filled(rules::header.message, 1, {part_display_text(in.profile)}));
     } else if (!header_valid) {
         failures.report(rules::header);
     }

@@ -14,7 +14,7 @@ using namespace profile_sets;
 inline constexpr Rule encryption{"PDFA1B-ENCRYPTION-001", Conformance, pdfa, "{profile} does not permit encryption"};
 inline constexpr Rule header{"PDFA1B-HEADER-001", Conformance, pdfa,
                              "the file must start with a PDF header in the form %PDF-n.m | {part} requires a PDF 1.x "
-                             "header; found %PDF-{version}"};
+                             "header; found %PDF-2.0"};
 inline constexpr Rule header_binary_comment{
     "PDFA1B-HEADER-BINARY-COMMENT-001", Conformance, pdfa,
     "the PDF header must be immediately followed by a comment with four bytes above 127"};

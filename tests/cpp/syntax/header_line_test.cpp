@@ -46,13 +46,13 @@ TEST(HeaderLine, MeasuresHeaderAndBinaryComment) {
     }
 }
 
-TEST(HeaderLine, KeepsTheVersionOfAWellFormedHeader) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"%PDF-2.0\n", "2.0"}, {"%PDF-1.7\r\n", "1.7"}, {"%PDF-1.4 \n", ""}, {"abc%PDF-1.4\n", ""}};
-    for (const auto& [input, version] : cases) {
+TEST(HeaderLine, TellsAWellFormedPdf2Header) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"%PDF-2.0\n", true}, {"%PDF-1.7\r\n", false}, {"%PDF-2.0 \n", false}, {"abc%PDF-2.0\n", false}};
+    for (const auto& [input, pdf_2] : cases) {
         HeaderSummary header;
         measure_header_line(input, header);
-        EXPECT_EQ(header.header_version, version) << input;
+        EXPECT_EQ(header.header_pdf_2, pdf_2) << input;
     }
 }
 

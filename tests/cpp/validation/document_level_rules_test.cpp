@@ -57,9 +57,9 @@ TEST(HeaderRules, PdfaHeaderFormDependsOnThePart) {
 TEST(HeaderRules, AVersionThePartRefusesIsNamed) {
     HeaderSummary pdf20 = good_header();
     pdf20.header_valid_pdfa2 = false;
-    pdf20.header_version = "2.0";
+    pdf20.header_pdf_2 = true;
     HeaderSummary pdf18 = pdf20;
-    pdf18.header_version = "1.8";
+    pdf18.header_pdf_2 = false;
     const struct {
         HeaderSummary header;
         P profile;
