@@ -18,6 +18,8 @@ TEST(MessagePattern, FillsPlaceholdersInOrder) {
         {"a{colorant} halftone", {""}, "a halftone"},
         {"{} and {} left", {"one"}, "one and {} left"},
         {"braces {/Not} a {placeholder} here", {"x"}, "braces {/Not} a x here"},
+        {"[direct space: ]{} uses", {"page 1"}, "page 1 uses"},  // the evaluation adds the bracketed text
+        {"a [bracket] inside", {}, "a [bracket] inside"},
     };
     for (const Case& c : cases) EXPECT_EQ(filled(c.pattern, c.values), c.filled) << c.pattern;
 }
