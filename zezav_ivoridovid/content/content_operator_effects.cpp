@@ -197,7 +197,7 @@ Result<ContentExecutor::ExtGStateEffect, PdfError> ContentExecutor::extgstate_ef
 
     ResourceKey key = ResourceKey::direct(frame.location + "/ExtGState /" + decode_utf8_lossy(name));
     if (const auto reference = entry.value()->as_reference()) key = ResourceKey::indirect(to_pdf_object_id(*reference));
-    if (extgstate_keys_.insert(key).second) summary_.extgstates.push_back(ExtGStateUse{dictionary, std::move(key)});
+    if (extgstate_keys_.insert(key).second) summary_.extgstates.push_back(ExtGStateUse{dictionary, std::move(key), page_number_});
 
     auto transparency = extgstate_has_transparency(document_, dictionary, limits_);
     if (!transparency) return std::move(transparency).error();

@@ -119,7 +119,7 @@ Result<std::pair<bool, bool>, PdfError> ContentExecutor::record_color_space(cons
         }
     }
     if (color_space_labels_.emplace(std::move(identity), label).second) {
-        summary_.color_spaces.push_back(SelectedColorSpace{value, std::move(label)});
+        summary_.color_spaces.push_back(SelectedColorSpace{value, std::move(label), page_number_});
     }
 
     bool pattern = value.is_name("Pattern");
