@@ -126,14 +126,14 @@ public:
     }
 
     std::optional<PdfError> page(const pdf_reader::Dictionary& page, std::optional<PdfObjectId> id,
-                                 bool uses_transparency) {
+                                 std::size_t number, bool uses_transparency) {
         if (auto error = group(page, id, "page")) return error;
         if (!uses_transparency) return std::nullopt;
         auto transparency = transparency_group(page);
         if (!transparency) return std::move(transparency).error();
         if (!transparency.value() || !contains_key(*transparency.value()->as_dictionary(), "CS")) {
             summary_.pages_without_blending_space.push_back(
-                RuleFailure{std::string(rules::transparency_group_space.message), id});
+                RuleFailure{std::string(rules::transparency_group_space.message), id, number});
         }
         return std::nullopt;
     }
@@ -211,7 +211,8 @@ Result<GraphicsSummary, PdfError> inspect(const pdf_reader::Document& document, 
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const std::optional<pdf_reader::Dictionary> page = pages[index].resolve(document);
         if (!page) continue;
-        if (auto error = inspector.page(*page, pages[index].id(), content.pages_using_transparency.contains(index + 1))) {
+        if (auto error = inspector.page(*page, pages[index].id(), index + 1,
+                                        content.pages_using_transparency.contains(index + 1))) {
             return std::move(*error);
         }
     }
