@@ -33,12 +33,14 @@ namespace zezav_ivoridovid {
 struct SelectedColorSpace {
     pdf_reader::Object space;
     std::string label;
+    std::optional<std::size_t> page = std::nullopt;  // whose content selected it, from 1
 };
 
 // An ExtGState dictionary selected with gs; one per distinct key, in first-use order.
 struct ExtGStateUse {
     pdf_reader::Dictionary dictionary;
     ResourceKey key;  // the object id, or "{location}/ExtGState /{name}" for a direct dictionary
+    std::optional<std::size_t> page = std::nullopt;  // whose content selected it first, from 1
 };
 
 namespace content_support {
@@ -82,6 +84,7 @@ struct FontUse {
 struct XObjectUse {
     pdf_reader::Object object;  // as resolved, normally a stream
     ResourceKey key;            // the object id, else the XObject's location text
+    std::optional<std::size_t> page = std::nullopt;  // whose content reached it first, from 1
     bool used_from_content = false;   // drawn with Do
     bool used_as_alternate = false;   // the /Image of an image's /Alternates entry
     bool used_as_mask = false;        // an image's /Mask stream

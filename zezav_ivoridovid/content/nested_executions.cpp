@@ -110,7 +110,7 @@ std::optional<PdfError> ContentExecutor::execute_xobject(const pdf_reader::Objec
     const std::optional<PdfObjectId> id = reference_id(entry);
 
     const ResourceKey key = id ? ResourceKey::indirect(*id) : ResourceKey::direct(location);
-    XObjectUse& use = summary_.xobjects.try_emplace(key, XObjectUse{object, key}).first->second;
+    XObjectUse& use = summary_.xobjects.try_emplace(key, XObjectUse{object, key, page_number_}).first->second;
     switch (kind) {
         case XObjectUseKind::Content: use.used_from_content = true; break;
         case XObjectUseKind::Alternate: use.used_as_alternate = true; break;

@@ -66,7 +66,7 @@ public:
         const pdf_reader::Dictionary& d = use.dictionary;
         const std::optional<PdfObjectId> id = key_id(use.key);
         const auto record = [&](std::vector<RuleFailure>& list, std::string message) {
-            list.push_back(RuleFailure{std::move(message), id});
+            list.push_back(RuleFailure{std::move(message), id, use.page});
         };
         if (contains_key(d, "HTP")) record(summary_.halftone_phases, filled(rules::halftone_phase.message, 0, {}));
         if (contains_key(d, "TR")) record(summary_.transfer_functions, std::string(rules::transfer_function.message));
@@ -96,8 +96,8 @@ public:
                 record(summary_.blend_modes_pdfa2, filled(rules::blend_mode.message, 1, {text}));
             }
         }
-        if (auto error = alpha(d, "CA", rules::stroke_alpha, id, summary_.stroke_alphas)) return error;
-        if (auto error = alpha(d, "ca", rules::fill_alpha, id, summary_.fill_alphas)) return error;
+        if (auto error = alpha(d, "CA", rules::stroke_alpha, id, use.page, summary_.stroke_alphas)) return error;
+        if (auto error = alpha(d, "ca", rules::fill_alpha, id, use.page, summary_.fill_alphas)) return error;
         if (auto error = rendering_intent(d, id, "used ExtGState")) return error;
 
         auto halftone = resolve_optional(document_, d.get("HT"), depth_);
@@ -112,7 +112,8 @@ public:
         if (d == nullptr) return std::nullopt;
         const std::optional<PdfObjectId> id = key_id(use.key);
         if (contains_key(*d, "SMask")) {
-            summary_.xobject_soft_masks.push_back(RuleFailure{std::string(rules::xobject_soft_mask.message), id});
+            summary_.xobject_soft_masks.push_back(
+                RuleFailure{std::string(rules::xobject_soft_mask.message), id, use.page});
         }
         auto subtype = resolved_name(document_, *d, "Subtype", depth_);
         if (!subtype) return std::move(subtype).error();
@@ -125,14 +126,14 @@ public:
     }
 
     std::optional<PdfError> page(const pdf_reader::Dictionary& page, std::optional<PdfObjectId> id,
-                                 bool uses_transparency) {
+                                 std::size_t number, bool uses_transparency) {
         if (auto error = group(page, id, "page")) return error;
         if (!uses_transparency) return std::nullopt;
         auto transparency = transparency_group(page);
         if (!transparency) return std::move(transparency).error();
         if (!transparency.value() || !contains_key(*transparency.value()->as_dictionary(), "CS")) {
             summary_.pages_without_blending_space.push_back(
-                RuleFailure{std::string(rules::transparency_group_space.message), id});
+                RuleFailure{std::string(rules::transparency_group_space.message), id, number});
         }
         return std::nullopt;
     }
@@ -144,14 +145,15 @@ public:
 private:
     // A value of a number kind, as a 32-bit float, further than 0.000001 from 1.
     std::optional<PdfError> alpha(const pdf_reader::Dictionary& d, std::string_view key, const Rule& rule,
-                                  std::optional<PdfObjectId> id, std::vector<RuleFailure>& list) {
+                                  std::optional<PdfObjectId> id, std::optional<std::size_t> page,
+                                  std::vector<RuleFailure>& list) {
         auto value = resolve_optional(document_, d.get(key), depth_);
         if (!value) return std::move(value).error();
         const std::optional<double> number = value.value() ? value.value()->as_number() : std::nullopt;
         if (!number) return std::nullopt;
         const float alpha = static_cast<float>(*number);
         if (std::fabs(alpha - 1.0f) < 0.000001f) return std::nullopt;
-        list.push_back(RuleFailure{filled(rule.message, {float_text(alpha)}), id});
+        list.push_back(RuleFailure{filled(rule.message, {float_text(alpha)}), id, page});
         return std::nullopt;
     }
 
@@ -209,7 +211,8 @@ Result<GraphicsSummary, PdfError> inspect(const pdf_reader::Document& document, 
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const std::optional<pdf_reader::Dictionary> page = pages[index].resolve(document);
         if (!page) continue;
-        if (auto error = inspector.page(*page, pages[index].id(), content.pages_using_transparency.contains(index + 1))) {
+        if (auto error = inspector.page(*page, pages[index].id(), index + 1,
+                                        content.pages_using_transparency.contains(index + 1))) {
             return std::move(*error);
         }
     }

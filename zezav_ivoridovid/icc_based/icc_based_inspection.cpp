@@ -94,6 +94,9 @@ public:
 
     std::optional<PdfError> collect_separations(const pdf_reader::Object& space) { return separations_.collect(space); }
 
+    // The page whose content selected the colour spaces inspected next.
+    void seen_on(std::optional<std::size_t> page) { page_ = page; }
+
     std::optional<PdfError> walk_devicen_objects() { return inspect_devicen_objects(document_, limits_, devicen_); }
 
     IccBasedSummary finish() && {
@@ -129,7 +132,7 @@ private:
         auto findings = icc_profile_findings(document_, *profile.value()->as_stream(), limits_);
         if (!findings) return std::move(findings).error();
         const auto record = [&](std::map<ResourceKey, RuleFailure>& map, const std::optional<std::string>& message) {
-            if (message) map.try_emplace(key, RuleFailure{*message, id});
+            if (message) map.try_emplace(key, RuleFailure{*message, id, page_});
         };
         record(pdfa1_, findings.value().pdfa1);
         record(pdfa2_, findings.value().pdfa2);
@@ -149,6 +152,7 @@ private:
     std::map<ResourceKey, RuleFailure> pdfa2_;
     std::map<ResourceKey, RuleFailure> components_;
     std::set<ResourceKey> examined_;
+    std::optional<std::size_t> page_;
 };
 
 }  // namespace
@@ -158,6 +162,7 @@ Result<IccBasedSummary, PdfError> inspect(const pdf_reader::Document& document,
     Inspector inspector(document, limits);
     if (content.painted_with_initial_colour) inspector.preset_device_gray("content default DeviceGray");
     for (const SelectedColorSpace& selected : content.color_spaces) {
+        inspector.seen_on(selected.page);
         if (auto error = inspector.inspect_device(selected.space, selected.label, 0)) return std::move(*error);
         if (auto error = inspector.inspect_icc(selected.space, selected.label, 0)) return std::move(*error);
     }

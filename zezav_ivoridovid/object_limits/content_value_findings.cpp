@@ -20,9 +20,9 @@ namespace {
 // and the range (where the wording names one).
 void append_filled(const std::vector<std::string>& values, const Rule& rule, std::size_t index,
                    std::string_view location, std::string_view range, std::optional<PdfObjectId> id,
-                   std::vector<RuleFailure>& list) {
+                   std::optional<std::size_t> page, std::vector<RuleFailure>& list) {
     for (const std::string& value : values) {
-        append_retained(list, RuleFailure{filled(rule.message, index, {location, value, range}), id});
+        append_retained(list, RuleFailure{filled(rule.message, index, {location, value, range}), id, page});
     }
 }
 
@@ -81,15 +81,15 @@ void ContentOperandLimits::measure_real(float value, std::string_view written) {
 }
 
 void ContentOperandLimits::flush(std::string_view location_and_operator, std::optional<PdfObjectId> stream_id,
-                                 ContentExecutionSummary& summary) {
+                                 std::optional<std::size_t> page, ContentExecutionSummary& summary) {
     namespace rules = object_limits_rules;
     const std::string_view at = location_and_operator;
-    append_filled(integers_, rules::integer_range, 1, at, {}, stream_id, summary.integer_range);
-    append_filled(reals_, rules::real_range, 1, at, "1", stream_id, summary.real_range);
-    append_filled(reals_pdfa2_, rules::real_range, 1, at, "2/3", stream_id, summary.real_range_pdfa2);
-    append_filled(reals_below_minimum_, rules::real_minimum, 1, at, {}, stream_id, summary.real_minimum);
-    append_filled(strings_pdfa1_, rules::string_length, 2, at, {}, stream_id, summary.string_length_pdfa1);
-    append_filled(strings_pdfa2_, rules::string_length, 2, at, {}, stream_id, summary.string_length_pdfa2);
+    append_filled(integers_, rules::integer_range, 1, at, {}, stream_id, page, summary.integer_range);
+    append_filled(reals_, rules::real_range, 1, at, "1", stream_id, page, summary.real_range);
+    append_filled(reals_pdfa2_, rules::real_range, 1, at, "2/3", stream_id, page, summary.real_range_pdfa2);
+    append_filled(reals_below_minimum_, rules::real_minimum, 1, at, {}, stream_id, page, summary.real_minimum);
+    append_filled(strings_pdfa1_, rules::string_length, 2, at, {}, stream_id, page, summary.string_length_pdfa1);
+    append_filled(strings_pdfa2_, rules::string_length, 2, at, {}, stream_id, page, summary.string_length_pdfa2);
     clear();
 }
 
@@ -103,16 +103,18 @@ void ContentOperandLimits::clear() {
 }
 
 bool scan_balanced_content_syntax(std::string_view bytes, std::string_view location,
-                                  std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary) {
+                                  std::optional<PdfObjectId> stream_id, std::optional<std::size_t> page,
+                                  ContentExecutionSummary& summary) {
     const ContentSyntaxScan scan = scan_content_syntax(bytes, value_limits::max_string_pdfa2);
     if (!scan.balanced) return false;
     for (const std::size_t length : scan.long_literal_lengths) {
         const Rule& rule = object_limits_rules::string_length;
         if (length > value_limits::max_string_pdfa1) {
             append_retained(summary.string_length_pdfa1,
-                            RuleFailure{filled(rule.message, 1, {location, "65535"}), stream_id});
+                            RuleFailure{filled(rule.message, 1, {location, "65535"}), stream_id, page});
         }
-        append_retained(summary.string_length_pdfa2, RuleFailure{filled(rule.message, 1, {location, "32767"}), stream_id});
+        append_retained(summary.string_length_pdfa2,
+                        RuleFailure{filled(rule.message, 1, {location, "32767"}), stream_id, page});
     }
     if (scan.hex_odd_length) summary.content_hex_odd_length = true;
     if (scan.hex_invalid_character) summary.content_hex_invalid_character = true;

@@ -20,8 +20,9 @@ Result<jpeg2000::Jpeg2000Facts, PdfError> read_image_jpeg2000(const pdf_reader::
                                                               const pdf_reader::Stream& image,
                                                               const SafetyLimits& limits);
 
-// Appends what the facts break to the JPEG 2000 lists, in the order of those lists.
+// Appends what the facts break to the JPEG 2000 lists, in the order of those lists, as seen on
+// `page`.
 void record_jpeg2000_findings(const jpeg2000::Jpeg2000Facts& facts, std::optional<PdfObjectId> id,
-                              XObjectSummary& summary);
+                              std::optional<std::size_t> page, XObjectSummary& summary);
 
 }  // namespace zezav_ivoridovid::xobject

@@ -38,6 +38,7 @@ public:
         if (dictionary == nullptr) return std::nullopt;
         const auto* id = std::get_if<PdfObjectId>(&use.key.value);
         id_ = id ? std::optional(*id) : std::nullopt;
+        page_ = use.page;
         auto subtype = resolved_name(document_, *dictionary, "Subtype", depth_);
         if (!subtype) return std::move(subtype).error();
         const std::string kind = subtype.value().value_or("");
@@ -59,7 +60,7 @@ public:
 
 private:
     void record(std::vector<RuleFailure>& list, std::string_view message) {
-        list.push_back({std::string(message), id_});
+        list.push_back({std::string(message), id_, page_});
     }
 
     std::optional<PdfError> examine_jpeg2000(const pdf_reader::Object& object,
@@ -69,7 +70,7 @@ private:
         if (filter == nullptr || !names_jpx_decode(*filter) || stream == nullptr) return std::nullopt;
         auto facts = read_image_jpeg2000(document_, *stream, limits_);
         if (!facts) return std::move(facts).error();
-        record_jpeg2000_findings(facts.value(), id_, summary_);
+        record_jpeg2000_findings(facts.value(), id_, page_, summary_);
         return std::nullopt;
     }
 
@@ -116,7 +117,8 @@ private:
     const SafetyLimits& limits_;
     std::size_t depth_;
     XObjectSummary& summary_;
-    std::optional<PdfObjectId> id_;
+    std::optional<PdfObjectId> id_;    // of the XObject examined
+    std::optional<std::size_t> page_;  // where content first reached it
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "zezav_ivoridovid/content/retained_findings.hpp"
@@ -47,6 +48,29 @@ TEST(RetainedFindings, KeepTheAggregateAndMergeAsTheWholeListWould) {
         ASSERT_EQ(answer(kept), answer(whole));
         ASSERT_EQ(retained(retained(later), retained(earlier)), kept) << trial;
     }
+}
+
+// Dropped rule failures are counted on the kept ones, merged or not.
+TEST(RetainedFindings, CountWhatTheyDrop) {
+    const auto count = [](const std::vector<RuleFailure>& list) {
+        std::size_t total = 0;
+        for (const RuleFailure& entry : list) total += 1 + entry.unkept_after;
+        return total;
+    };
+    const auto retained_failures = [](std::size_t size) {
+        std::vector<RuleFailure> list;
+        for (std::size_t index = 0; index < size; ++index) append_retained(list, RuleFailure{"a"});
+        return list;
+    };
+    for (const std::size_t size : {std::size_t{1}, retained_finding_count + 2, 3 * retained_finding_count}) {
+        std::vector<RuleFailure> merged = retained_failures(size);
+        EXPECT_EQ(count(merged), size);
+        for (RuleFailure& later : retained_failures(size)) append_retained(merged, std::move(later));
+        EXPECT_EQ(count(merged), 2 * size);
+    }
+    std::vector<RuleFailure> full = retained_failures(retained_finding_count + 2);
+    count_unkept(full);
+    EXPECT_EQ(count(full), retained_finding_count + 3);
 }
 
 }  // namespace

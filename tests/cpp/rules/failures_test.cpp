@@ -105,5 +105,49 @@ TEST(Failures, ReportObjectsNamesASoleObject) {
                                    {"PDFA1B-X-001", "x", std::nullopt, FailureCategory::Conformance}}));
 }
 
+// What each way of reporting keeps as occurrences: (message, object, page) in order, and the count.
+TEST(Failures, OccurrencesAndCount) {
+    using Occurrences = std::vector<Occurrence>;
+    RuleFailure dropped_after{"b", std::nullopt, 3};
+    dropped_after.unkept_after = 40;
+    struct Case {
+        const char* name;
+        void (*report)(Failures&, const RuleFailure&);
+        Occurrences occurrences;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"report", [](Failures& f, const RuleFailure&) { f.report(x_rule, "m", id5); }, {{"m", id5, std::nullopt}}, 1},
+        {"report objects", [](Failures& f, const RuleFailure&) { f.report_objects(x_rule, {id5, id7}); },
+         {{"x", id5, std::nullopt}, {"x", id7, std::nullopt}}, 2},
+        {"aggregate", [](Failures& f, const RuleFailure&) { f.aggregate(x_rule, {{"a", id5, 1}, {"b", id7, 3}}); },
+         {{"a", id5, 1}, {"b", id7, 3}}, 2},
+        {"aggregate with location",
+         [](Failures& f, const RuleFailure&) { f.aggregate(x_rule, {{"a", id5, 1}, {"b", std::nullopt, 2}}, "loc"); },
+         {{"a", id5, 1}, {"loc: b", std::nullopt, 2}}, 2},
+        {"aggregate counts the unkept",
+         [](Failures& f, const RuleFailure& last) { f.aggregate(x_rule, {{"a", id5, 1}, last}); },
+         {{"a", id5, 1}, {"b", std::nullopt, 3}}, 42},
+    };
+    for (const auto& c : cases) {
+        Failures failures(ValidationProfile::PdfA1b);
+        c.report(failures, dropped_after);
+        ASSERT_EQ(failures.size(), 1u) << c.name;
+        EXPECT_EQ(failures.list()[0].occurrences, c.occurrences) << c.name;
+        EXPECT_EQ(failures.list()[0].count, c.count) << c.name;
+    }
+}
+
+TEST(Failures, KeepsTheFirstOccurrencesAndCountsAll) {
+    std::vector<RuleFailure> findings(kept_occurrence_count + 10, RuleFailure{"a", id5, 1});
+    findings.back().page = 2;
+    Failures failures(ValidationProfile::PdfA1b);
+    failures.aggregate(x_rule, findings);
+    const ValidationFailure& failure = failures.list()[0];
+    EXPECT_EQ(failure.occurrences.size(), kept_occurrence_count);
+    EXPECT_EQ(failure.count, kept_occurrence_count + 10);
+    EXPECT_EQ(failure.object_id, id5);  // the page is no part of what was found
+}
+
 }  // namespace
 }  // namespace zezav_ivoridovid
