@@ -84,22 +84,26 @@ function failureView(failure, row) {
   if (row.explanation) view.append(element("p", { className: "explanation" }, row.explanation));
   if (row.clause) view.append(element("p", { className: "clause" }, row.clause));
   const occurrences = element("ul", { className: "occurrences" });
-  for (const occurrence of failure.occurrences || []) occurrences.append(occurrenceView(occurrence));
+  for (const occurrence of failure.occurrences || []) {
+    const item = occurrenceView(occurrence, failure.message);
+    if (item) occurrences.append(item);
+  }
   view.append(occurrences);
   return view;
 }
 
-function occurrenceView(occurrence) {
-  const where = [];
-  if (occurrence.object) where.push(`object ${occurrence.object}`);
-  const item = element("li", { className: "occurrence" }, occurrence.message);
+// One occurrence: its message where it says more than the failure's, and where it is.
+function occurrenceView(occurrence, failureMessage) {
+  const text = occurrence.message === failureMessage ? "" : occurrence.message;
+  const object = occurrence.object ? `object ${occurrence.object}` : null;
+  if (!text && !object && !occurrence.page) return null;
+  const item = element("li", { className: "occurrence" }, text, text ? " (" : "at ");
   if (occurrence.page) {
     const button = element("button", { type: "button", className: "page-link" }, `page ${occurrence.page}`);
     button.addEventListener("click", () => showPage(occurrence.page, occurrence.object));
-    item.append(" (", button, where.length ? `, ${where.join(", ")})` : ")");
-  } else if (where.length) {
-    item.append(` (${where.join(", ")})`);
+    item.append(button, object ? ", " : "");
   }
+  item.append(object || "", text ? ")" : "");
   return item;
 }
 
