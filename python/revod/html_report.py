@@ -141,12 +141,15 @@ def _file_section(record):
 
 
 def _occurrences(failure):
+    """The occurrences: each one's message where it says more than the failure's, and where it is."""
     items = []
     for occurrence in failure.get("occurrences", ()):
         where = [f"page {occurrence['page']}"] if occurrence.get("page") else []
         where += [f"object {occurrence['object']}"] if occurrence.get("object") else []
-        place = f" ({', '.join(where)})" if where else ""
-        items.append(f"<li>{_text(occurrence['message'])}{_text(place)}</li>")
+        text = "" if occurrence["message"] == failure["message"] else occurrence["message"]
+        if text or where:
+            place = (f" ({', '.join(where)})" if text else "at " + ", ".join(where)) if where else ""
+            items.append(f"<li>{_text(text + place)}</li>")
     return f'<ul class="occurrences">{"".join(items)}</ul>' if items else ""
 
 

@@ -47,7 +47,7 @@ def test_an_upload_shows_the_report_and_an_occurrence_shows_its_page(browser, tm
     with running_service(temp_dir=tmp_path) as (host, port):
         browser.get(f"http://{host}:{port}/")
         Select(browser.find_element(By.ID, "profile")).select_by_value("ua1")  # its widgets lack /TU
-        browser.find_element(By.ID, "file").send_keys(str(FORM))
+        browser.find_element(By.ID, "file").send_keys(str(FORM.resolve()))  # the driver takes no ".."
         report = wait_for(browser, lambda driver: driver.find_elements(By.CSS_SELECTOR, ".report"))[0]
         assert "not compliant" in report.text
         links = browser.find_elements(By.CSS_SELECTOR, ".page-link")
