@@ -7,6 +7,7 @@ fixed table, never a name a client sends."""
 import asyncio
 import concurrent.futures
 import dataclasses
+import functools
 import json
 import pathlib
 
@@ -24,6 +25,7 @@ _CONTENT_TYPES = {".html": "text/html", ".js": "text/javascript", ".css": "text/
 MULTIPART_OVERHEAD = 64 * 1024
 RETRY_AFTER_SECONDS = 1
 _JSON = "application/json"
+_dumps = functools.partial(json.dumps, ensure_ascii=False, separators=(",", ":"))  # as the reports are
 
 
 @dataclasses.dataclass(frozen=True)
@@ -47,7 +49,7 @@ class BadUpload(Exception):
 
 
 def _error(status, text, headers=None):
-    return web.json_response({"error": text}, status=status, headers=headers)
+    return web.json_response({"error": text}, status=status, headers=headers, dumps=_dumps)
 
 
 def _json_text(status, text):
@@ -98,9 +100,9 @@ def validate_upload(data, profile_code, details, limits):
         texts = [detailed_json(report) if details else report.to_json() for report in reports]
     except _revod.ValidationError as failure:
         text = str(failure).replace("declare it with --profile", "name one with ?profile=")
-        return 422, json.dumps({"error": text}, ensure_ascii=False)
+        return 422, _dumps({"error": text})
     except ValueError as failure:  # the JSON writer refused a text of the report
-        return 422, json.dumps({"error": f"could not write the JSON report: {failure}"}, ensure_ascii=False)
+        return 422, _dumps({"error": f"could not write the JSON report: {failure}"})
     return 200, texts[0] if len(texts) == 1 else "[" + ",".join(texts) + "]"
 
 
@@ -132,8 +134,8 @@ async def _bounded(read_chunk, limit):
 def _profile_code(request):
     code = request.query.get("profile")
     if code is not None and code not in PROFILES:
-        raise web.HTTPBadRequest(text=json.dumps({"error": f"unknown profile {code!r}; one of "
-                                                           + ", ".join(PROFILES)}), content_type=_JSON)
+        raise web.HTTPBadRequest(text=_dumps({"error": f"unknown profile {code!r}; one of " + ", ".join(PROFILES)}),
+                                 content_type=_JSON)
     return code
 
 
@@ -169,7 +171,7 @@ def _named(text, filename):
     """The report(s) with the uploaded file's name first, as a report of a file has it."""
     reports = json.loads(text)
     named = [{"file": filename, **report} for report in (reports if isinstance(reports, list) else [reports])]
-    return json.dumps(named if isinstance(reports, list) else named[0], ensure_ascii=False, separators=(",", ":"))
+    return _dumps(named if isinstance(reports, list) else named[0])
 
 
 def rule_tables():
@@ -185,7 +187,7 @@ def rule_tables():
 async def rules(request):
     tables, _ = request.app["rules"]
     code = _profile_code(request)
-    return web.json_response(tables if code is None else tables[code])
+    return web.json_response(tables if code is None else tables[code], dumps=_dumps)
 
 
 async def rule(request):
@@ -195,12 +197,13 @@ async def rule(request):
     if codes is None:
         return _error(404, f"no rule {rule_id}")
     row = next(row for row in tables[codes[0]] if row["id"] == rule_id)
-    return web.json_response({**row, "profiles": codes})
+    return web.json_response({**row, "profiles": codes}, dumps=_dumps)
 
 
 async def health(request):
     validations = request.app["validations"]
-    return web.json_response({"status": "ok", "validations": validations.taken, "capacity": validations.capacity})
+    return web.json_response({"status": "ok", "validations": validations.taken, "capacity": validations.capacity},
+                             dumps=_dumps)
 
 
 def _static_files():
