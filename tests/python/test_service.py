@@ -1,6 +1,7 @@
 """`revod serve` end to end: a service on a free loopback port, its endpoints and its bounds."""
 
 import json
+import re
 import socket
 import subprocess
 
@@ -9,6 +10,7 @@ import pytest
 import _revod
 from _revod import ValidationProfile as P
 from pdf_builder import PdfBuilder, minimal_document
+from revod.arguments import SERVE, UsageError, parse
 from service_process import multipart, request, running_service
 from test_document_level_rules import pdfa_document
 
@@ -166,3 +168,19 @@ def test_a_validation_past_its_time_limit_gets_504(tmp_path):
         status, _, body = post(address, "?profile=1b", slow)
         assert (status, body) == (504, {"error": "the validation took longer than its 0.001-second limit"})
         assert request(address, "GET", "/health")[0] == 200
+
+
+@pytest.mark.parametrize("arguments, error", [
+    (["--port", "70000"], "expected a port number"),
+    (["--timeout", "0"], "expected a positive number of seconds"),
+    (["--queue", "-1"], "--queue takes a number of validations"),
+    (["--workers", "0"], "expected a positive integer"),
+])
+def test_serve_refuses_bad_bounds(arguments, error):
+    with pytest.raises(UsageError, match=re.escape(error)):
+        parse([SERVE, *arguments])
+
+
+def test_serve_binds_loopback_by_default():
+    arguments = parse([SERVE])
+    assert (arguments.host, arguments.port, arguments.queue) == ("127.0.0.1", 8080, 4 * arguments.workers)
