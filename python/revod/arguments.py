@@ -93,7 +93,9 @@ def _dask_address(text):
 
 
 def parser():
-    parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles.",
+    parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles. "
+                                               f"`revod {SERVE}` starts the validation service "
+                                               f"(see revod {SERVE} --help).",
                      epilog=EXIT_CODES, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("files", nargs="*", metavar="FILE",
                         help="a PDF file, a directory searched for PDF files, or - for standard input")
@@ -154,6 +156,8 @@ def serve_parser():
                         help="validations that may wait for a worker before more get 503 (default: 4 per worker)")
     parser.add_argument("--timeout", type=_seconds, default=60.0, metavar="SECONDS",
                         help="the time limit of one validation, its wait for a worker included (default: 60)")
+    parser.add_argument("--upload-timeout", type=_seconds, default=60.0, metavar="SECONDS",
+                        help="the time limit of one upload (default: 60)")
     _add_limits(parser)
     parser.set_defaults(command=SERVE)
     return parser

@@ -33,6 +33,7 @@ class Bounds:
     workers: int
     queue: int  # validations waiting for a worker, beyond those running
     seconds: float  # time limit of one validation, its wait for a worker included
+    upload_seconds: float  # time limit of one upload: a client that uploads slowly holds a place too
     limits: dict  # SafetyLimits fields set
 
     @property
@@ -149,7 +150,9 @@ async def validate(request):
     try:
         limit = validations.bounds.max_input_size
         try:
-            data, filename = await read_upload(request, limit)
+            data, filename = await asyncio.wait_for(read_upload(request, limit), validations.bounds.upload_seconds)
+        except asyncio.TimeoutError:
+            return _error(408, f"the upload took longer than {validations.bounds.upload_seconds:g} seconds")
         except TooLarge:
             return _error(413, f"the upload exceeds the {limit}-byte input limit")
         except BadUpload as problem:
@@ -257,7 +260,7 @@ async def _serve(app, host, port):
 
 def serve(arguments, limits):
     """Runs the service until interrupted."""
-    bounds = Bounds(arguments.workers, arguments.queue, arguments.timeout, limits)
+    bounds = Bounds(arguments.workers, arguments.queue, arguments.timeout, arguments.upload_timeout, limits)
     try:
         asyncio.run(_serve(make_app(bounds), arguments.host, arguments.port))
     except KeyboardInterrupt:

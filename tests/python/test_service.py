@@ -184,3 +184,10 @@ def test_serve_refuses_bad_bounds(arguments, error):
 def test_serve_binds_loopback_by_default():
     arguments = parse([SERVE])
     assert (arguments.host, arguments.port, arguments.queue) == ("127.0.0.1", 8080, 4 * arguments.workers)
+
+
+def test_an_upload_past_the_time_limit_gets_408(tmp_path):
+    with running_service("--upload-timeout", 0.5, temp_dir=tmp_path) as address:
+        with half_sent(address, LIMIT) as connection:
+            assert connection.makefile("rb").readline().startswith(b"HTTP/1.1 408 ")
+        assert validations_taken(address, 0)
