@@ -49,7 +49,5 @@ def rule_rows(profile):
     for row in profile.rules():
         fields = dict(zip(_ROW_FIELDS, row))
         fields["category"] = category_name(fields["category"])
-        fields.setdefault("clause", "")
-        fields.setdefault("explanation", "")
         rows.append(fields)
     return rows
