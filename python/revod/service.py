@@ -13,6 +13,7 @@ import pathlib
 
 import _revod
 from aiohttp import web
+from aiohttp.http_exceptions import BadHttpMessage
 
 from revod.report_details import detailed_json, rule_rows
 from revod.validation import PROFILES
@@ -104,6 +105,8 @@ def validate_upload(data, profile_code, details, limits):
         return 422, _dumps({"error": text})
     except ValueError as failure:  # the JSON writer refused a text of the report
         return 422, _dumps({"error": f"could not write the JSON report: {failure}"})
+    except (MemoryError, RuntimeError) as failure:
+        return 500, _dumps({"error": f"internal error: {failure}"})
     return 200, texts[0] if len(texts) == 1 else "[" + ",".join(texts) + "]"
 
 
@@ -115,10 +118,12 @@ async def read_upload(request, limit):
     if declared is not None and declared > limit + (MULTIPART_OVERHEAD if multipart else 0):
         raise TooLarge()
     if multipart:
-        reader = await request.multipart()
-        async for part in reader:
-            if part.filename is not None or part.name == "file":
-                return await _bounded(part.read_chunk, limit), part.filename
+        try:
+            async for part in await request.multipart():
+                if part.filename is not None or part.name == "file":
+                    return await _bounded(part.read_chunk, limit), part.filename
+        except (ValueError, KeyError, RuntimeError, BadHttpMessage) as problem:  # KeyError: no boundary
+            raise BadUpload(f"the multipart form is malformed: {problem}") from None
         raise BadUpload("the form holds no file")
     return await _bounded(request.content.readany, limit), None
 

@@ -85,6 +85,18 @@ def test_bad_inputs_get_their_one_line_error(service, data, query, status, error
     assert body["error"].startswith(error_start) and "\n" not in body["error"]
 
 
+@pytest.mark.parametrize("content_type, body, error_start", [
+    ("multipart/form-data", b"x", "the multipart form is malformed"),
+    ("multipart/form-data; boundary=b", b"no parts", "the multipart form is malformed"),
+    ("multipart/form-data; boundary=" + "b" * 80, b"x", "the multipart form is malformed"),
+    ("multipart/form-data; boundary=b", b'--b\r\nContent-Disposition: form-data; name="x"\r\n\r\nv\r\n--b--\r\n',
+     "the form holds no file"),
+], ids=["no-boundary", "no-parts", "long-boundary", "no-file"])
+def test_a_bad_form_gets_400(service, content_type, body, error_start):
+    status, _, answer = request(service, "POST", "/validate", body, {"Content-Type": content_type})
+    assert status == 400 and answer["error"].startswith(error_start)
+
+
 def test_an_encrypted_upload(service, encrypted):
     status, _, body = post(service, "", encrypted)
     assert (status, body) == (422, {"error": "document does not declare a PDF/A or PDF/UA validation profile, "
