@@ -180,6 +180,7 @@ def test_a_validation_past_its_time_limit_gets_504(tmp_path):
         status, _, body = post(address, "?profile=1b", slow)
         assert (status, body) == (504, {"error": "the validation took longer than its 0.001-second limit"})
         assert request(address, "GET", "/health")[0] == 200
+        assert list(tmp_path.iterdir()) == []  # while that validation goes on in its thread
 
 
 @pytest.mark.parametrize("arguments, error", [
