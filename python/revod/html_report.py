@@ -86,7 +86,8 @@ def render(records):
             explained.setdefault(rule_id, rows_by_profile.get(code, {}).get(rule_id))
     parts = ["<!DOCTYPE html>", '<html lang="en"><head><meta charset="utf-8">',
              "<title>revod report</title>", f"<style>{_STYLE}</style></head><body>",
-             "<h1>Validation report</h1>", _summary(records), *map(_file_section, records),
+             "<h1>Validation report</h1>", _summary(records), _file_table(records),
+             *(_file_section(number, record) for number, record in enumerate(records, start=1)),
              _explanations(explained), "</body></html>"]
     return "\n".join(parts) + "\n"
 
@@ -115,9 +116,21 @@ def _summary(records):
     return "\n".join(lines)
 
 
-def _file_section(record):
+def _file_table(records):
+    lines = ["<h2>Files</h2>", '<table id="files"><thead><tr><th>File</th><th>Profile</th><th>Verdict</th>'
+             "<th>Rules failed</th></tr></thead><tbody>"]
+    for number, record in enumerate(records, start=1):
+        css, verdict = _verdict(record)
+        lines.append(f'<tr><td><a href="#file-{number}">{_text(record["file"])}</a></td>'
+                     f'<td>{_text(record.get("profile", ""))}</td><td class="{css}">{verdict}</td>'
+                     f'<td class="number">{len(record_rules(record))}</td></tr>')
+    lines.append("</tbody></table>")
+    return "\n".join(lines)
+
+
+def _file_section(number, record):
     css, verdict = _verdict(record)
-    lines = ["<section>", f"<h2>{_text(record['file'])}</h2>"]
+    lines = [f'<section id="file-{number}">', f"<h2>{_text(record['file'])}</h2>"]
     if "validation_error" in record:
         lines.append(f'<p class="error">Not validated: {_text(record["validation_error"])}</p></section>')
         return "\n".join(lines)

@@ -25,7 +25,7 @@ def test_the_page_holds_every_file_and_explains_each_rule_that_occurs(tmp_path):
     rules = {failure["rule"] for record in records for failure in record.get("failures", ())}
     assert rules and all(failure["occurrences"] for record in records for failure in record.get("failures", ()))
     assert set(re.findall(r'<dt id="rule-([^"]+)"', text)) == rules
-    assert "<h2>" + "a &lt;b&gt; &amp; c.pdf" in text.replace(str(tmp_path) + "/", "")
+    assert ">a &lt;b&gt; &amp; c.pdf</" in text.replace(str(tmp_path) + "/", "")
     assert "Not validated: PDF parser rejected the input" in text
     # Self-contained: nothing to fetch, links only within the page.
     assert not re.search(r"<(script|link|img)\b|\bsrc=|url\(", text)
