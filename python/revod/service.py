@@ -224,18 +224,22 @@ def _static_files():
     return files
 
 
+@web.middleware
+async def _json_errors(request, handler):
+    """aiohttp's own refusals (404, 405, ...) as JSON errors, like the service's."""
+    try:
+        return await handler(request)
+    except web.HTTPException as answer:
+        if answer.status < 400 or answer.content_type == _JSON:
+            raise
+        allow = {"Allow": answer.headers["Allow"]} if "Allow" in answer.headers else None
+        return _error(answer.status, answer.reason.lower(), allow)
+
+
 def make_app(bounds):
-    app = web.Application()
+    app = web.Application(middlewares=[_json_errors])
     app["validations"] = Validations(bounds)
     app["rules"] = rule_tables()
-    files = _static_files()
-
-    async def static(request):
-        path = files.get(request.path)
-        if path is None:
-            return _error(404, "not found")
-        return web.Response(body=path.read_bytes(), content_type=_CONTENT_TYPES[path.suffix])
-
     async def close(app):
         app["validations"].close()
 
@@ -244,9 +248,13 @@ def make_app(bounds):
     app.router.add_get("/rules", rules)
     app.router.add_get("/rules/{rule_id}", rule)
     app.router.add_get("/health", health)
-    for name in files:
-        app.router.add_get(name, static)
+    for name, path in _static_files().items():
+        app.router.add_get(name, functools.partial(_static, path))
     return app
+
+
+async def _static(path, request):
+    return web.Response(body=path.read_bytes(), content_type=_CONTENT_TYPES[path.suffix])
 
 
 async def _serve(app, host, port):

@@ -124,6 +124,13 @@ def test_only_the_page_files_are_served(service, path, status):
     assert request(service, "GET", path)[0] == status
 
 
+@pytest.mark.parametrize("method, path, status, error", [
+    ("GET", "/nothing", 404, "not found"), ("GET", "/validate", 405, "method not allowed"),
+])
+def test_refusals_are_json_too(service, method, path, status, error):
+    assert request(service, method, path)[::2] == (status, {"error": error})
+
+
 def test_uploads_never_reach_the_temporary_directory(service, temp_dir):
     for as_form in (False, True):
         post(service, "?profile=1b", MINIMAL + b"%" * (2 << 20), as_form)
