@@ -45,6 +45,7 @@ PyObject* create_module() {
                        add_class(m, "SafetyLimits", limits_class()) &&
                        add_class(m, "PdfObjectId", object_id_class()) &&
                        add_class(m, "ValidationFailure", failure_class()) &&
+                       add_class(m, "Occurrence", occurrence_class()) &&
                        add_class(m, "ValidationCounts", counts_class()) &&
                        add_class(m, "PdfDocument", document_class()) &&
                        add_class(m, "ComplianceResult", compliance_class()) &&

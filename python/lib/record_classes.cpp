@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "python/lib/boundary.hpp"
 #include "python/lib/class_setup.hpp"
@@ -16,12 +17,14 @@ namespace {
 
 using zezav_ivoridovid::ComplianceResult;
 using zezav_ivoridovid::DocumentFacts;
+using zezav_ivoridovid::Occurrence;
 using zezav_ivoridovid::PdfObjectId;
 using zezav_ivoridovid::ValidationCounts;
 using zezav_ivoridovid::ValidationFailure;
 
 PyTypeObject object_id_type{};
 PyTypeObject failure_type{};
+PyTypeObject occurrence_type{};
 PyTypeObject counts_type{};
 PyTypeObject document_type{};
 PyTypeObject compliance_type{};
@@ -34,6 +37,19 @@ PyObject* to_python(zezav_ivoridovid::FailureCategory category) { return categor
 PyObject* to_python(zezav_ivoridovid::ValidationProfile profile) { return profile_member(profile); }
 PyObject* to_python(const std::optional<PdfObjectId>& id) {
     return id ? wrap_object_id(*id) : new_reference(Py_None);
+}
+PyObject* to_python(const std::optional<std::size_t>& number) {
+    return number ? new_unsigned(*number) : new_reference(Py_None);
+}
+PyObject* to_python(const std::vector<Occurrence>& occurrences) {
+    OwnedRef tuple(PyTuple_New(static_cast<Py_ssize_t>(occurrences.size())));
+    if (!tuple) return nullptr;
+    for (std::size_t index = 0; index < occurrences.size(); ++index) {
+        PyObject* item = wrap_value(occurrence_type, occurrences[index]);
+        if (item == nullptr) return nullptr;
+        PyTuple_SET_ITEM(tuple.get(), static_cast<Py_ssize_t>(index), item);
+    }
+    return tuple.release();
 }
 
 // A read-only attribute: a new Python object for the field on every access.
@@ -56,6 +72,17 @@ PyGetSetDef failure_attributes[] = {
     {"object_id", get_field<ValidationFailure, &ValidationFailure::object_id>, nullptr, nullptr,
      nullptr},
     {"category", get_field<ValidationFailure, &ValidationFailure::category>, nullptr, nullptr, nullptr},
+    {"occurrences", get_field<ValidationFailure, &ValidationFailure::occurrences>, nullptr,
+     "The findings behind the failure, at most 256, as Occurrence records.", nullptr},
+    {"count", get_field<ValidationFailure, &ValidationFailure::count>, nullptr,
+     "How many findings there were, those past the kept occurrences included.", nullptr},
+    end_of_attributes,
+};
+
+PyGetSetDef occurrence_attributes[] = {
+    {"message", get_field<Occurrence, &Occurrence::message>, nullptr, nullptr, nullptr},
+    {"object", get_field<Occurrence, &Occurrence::object_id>, nullptr, nullptr, nullptr},
+    {"page", get_field<Occurrence, &Occurrence::page>, nullptr, "The page, counted from 1, or None.", nullptr},
     end_of_attributes,
 };
 
@@ -108,6 +135,8 @@ bool ready_record_classes() {
                                      "Object number and generation of an indirect object.", object_id_attributes) &&
            ready_record<ValidationFailure>(failure_type, "_revod.ValidationFailure", "One reported failure.",
                                            failure_attributes) &&
+           ready_record<Occurrence>(occurrence_type, "_revod.Occurrence", "One finding behind a reported failure.",
+                                    occurrence_attributes) &&
            ready_record<ValidationCounts>(counts_type, "_revod.ValidationCounts",
                                           "Checks passed and failed out of the profile's total.", counts_attributes) &&
            ready_record<DocumentFacts>(document_type, "_revod.PdfDocument", "Facts of the validated document.",
@@ -118,6 +147,7 @@ bool ready_record_classes() {
 
 PyTypeObject& object_id_class() { return object_id_type; }
 PyTypeObject& failure_class() { return failure_type; }
+PyTypeObject& occurrence_class() { return occurrence_type; }
 PyTypeObject& counts_class() { return counts_type; }
 PyTypeObject& document_class() { return document_type; }
 PyTypeObject& compliance_class() { return compliance_type; }

@@ -7,12 +7,13 @@
 
 namespace revod {
 
-// The read-only records a report hands out: PdfObjectId, ValidationFailure, ValidationCounts,
-// DocumentFacts and ComplianceResult. Each wrap_* returns a new object owning a copy, or
+// The read-only records a report hands out: PdfObjectId, ValidationFailure with its
+// Occurrences, ValidationCounts, DocumentFacts and ComplianceResult. Each wrap_* returns a new object owning a copy, or
 // nullptr with the Python error set.
 bool ready_record_classes();
 PyTypeObject& object_id_class();
 PyTypeObject& failure_class();
+PyTypeObject& occurrence_class();
 PyTypeObject& counts_class();
 PyTypeObject& document_class();
 PyTypeObject& compliance_class();

@@ -102,6 +102,10 @@ def parser():
     parser.add_argument("--profile", choices=PROFILE_CODES,
                         help="the profile to validate against (default: the one each document declares)")
     parser.add_argument("--json", action="store_true", help="print one JSON line per file")
+    parser.add_argument("--details", action="store_true",
+                        help="list under each failure where it occurs: page, object and message of each "
+                             "occurrence (up to 256 per rule); in JSON and --output records also the "
+                             "failure's category, object and count, and the report's checks and document")
     parser.add_argument("--list-rules", action="store_true",
                         help="list the rules the profile (default: every profile) can report, with category, "
                              "source file, message and clause, and exit")

@@ -1,4 +1,4 @@
-"""revod FILE... [--profile NAME] [--json] [--jobs N] [--recursive] [--include PATTERN]
+"""revod FILE... [--profile NAME] [--json] [--details] [--jobs N] [--recursive] [--include PATTERN]
                 [--max-input-size SIZE] [--max-decoded-stream-size SIZE] ...
                 [--output FILE.jsonl [--resume]] [--html REPORT.html] [--dask ADDRESS [--batch-size N]]
    revod serve [--host 127.0.0.1] [--port 8080] [--workers N]
@@ -7,9 +7,10 @@
    revod --version
 
 Validates PDF files and prints a text report per file, or one JSON line per file with
---json; with --output, writes one JSON record per file to a JSON Lines file as each file is
-done and closes with a summary on stderr; with --html, writes the reports to one HTML page.
-`revod serve` validates over HTTP (see revod.service). The exit code is the report's exit code for one
+--json (with --details, each failure lists its occurrences and their pages); with --output,
+writes one JSON record per file to a JSON Lines file as each file is done and closes with a
+summary on stderr; with --html, writes the reports to one HTML page. `revod serve` validates
+over HTTP (see revod.service). The exit code is the report's exit code for one
 file and the worst over several (1 for errors, then 2 for non-compliance, then 0).
 """
 
@@ -54,7 +55,7 @@ def _outcomes(paths, task, arguments):
 def _print_reports(files, arguments):
     """Validates the files, printing their reports, and over several files a summary;
     returns their exit codes."""
-    task = Task(arguments.profile, arguments.json, set_limits(arguments))
+    task = Task(arguments.profile, arguments.json, set_limits(arguments), arguments.details)
     progress = Progress(len(files))
     printer = ReportPrinter(arguments.json, len(files) > 1, progress)
     summary = Summary()
@@ -79,7 +80,8 @@ def _write_records(files, arguments):
     with _record_output(arguments, summary) as output:
         todo = list({path_key(path): path for path in files if path_key(path) not in output.done}.values())
         progress = Progress(len(todo))
-        task = Task(arguments.profile, True, set_limits(arguments), details=bool(arguments.html))
+        # The page lists the occurrences, so its records carry them.
+        task = Task(arguments.profile, True, set_limits(arguments), arguments.details or bool(arguments.html))
         with _summarised(summary, True, summary.earlier + len(todo), progress):
             with _outcomes(todo, task, arguments) as outcomes:
                 for _, outcome in outcomes:

@@ -8,7 +8,7 @@ import html
 import json
 
 from revod.jsonl_output import OutputError
-from revod.report_details import rule_rows
+from revod.rule_rows import rule_rows
 from revod.summary import EXIT_ERROR, TOP_RULES, record_rules
 from revod.validation import PROFILES
 
@@ -135,7 +135,7 @@ def _file_section(number, record):
         lines.append(f'<p class="error">Not validated: {_text(record["validation_error"])}</p></section>')
         return "\n".join(lines)
     checks = record.get("checks")
-    counted = f", {checks['passed']} of {checks['total']} checks passed" if checks else ""
+    counted = f", {len(record['failures'])} of {checks} checks failed" if checks and not record.get("error") else ""
     lines.append(f'<p>Profile {_text(record["profile"])}: <strong class="{css}">{verdict}</strong>{counted}</p>')
     error = record.get("error")
     if error:

@@ -15,7 +15,8 @@ import _revod
 from aiohttp import web
 from aiohttp.http_exceptions import BadHttpMessage
 
-from revod.report_details import detailed_json, rule_rows
+from revod.details import detailed_json
+from revod.rule_rows import rule_rows
 from revod.validation import PROFILES
 
 # pdf.js as Debian's libjs-pdf installs it; the page shows rendered pages only where it is.

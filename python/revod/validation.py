@@ -13,7 +13,7 @@ import time
 import _revod
 
 from revod.arguments import PROFILE_CODES, STDIN, limit_option
-from revod.report_details import detailed_json
+from revod.details import detailed_json, detailed_text
 from revod.summary import EXIT_ERROR, record_rules, worst_exit_code
 
 # "2b" is ValidationProfile.PDF_A_2B, "ua1" ValidationProfile.PDF_UA_1.
@@ -56,8 +56,8 @@ class Outcome:
 @dataclasses.dataclass(frozen=True)
 class Task:
     """How every file of a run is validated: the profile by its code (None: the declared
-    one), the rendering of the report (with details: the detailed JSON) and the safety limits
-    set, by SafetyLimits field."""
+    one), the rendering of the report (JSON or text, with the failures' occurrences or not) and
+    the safety limits set, by SafetyLimits field."""
 
     profile_code: str | None
     as_json: bool
@@ -104,8 +104,11 @@ def _reports(path, task):
 
 
 def _rendered(report, path, task):
-    json_text = (detailed_json(report) if task.details else report.to_json()) if task.as_json else None
-    rendering = json_text or str(report)
+    json_text = report.to_json() if task.as_json else None
+    if task.details:
+        rendering = detailed_json(report) if task.as_json else detailed_text(report)
+    else:
+        rendering = json_text or str(report)
     if json_text and path == STDIN:
         rendering = f'{{"file":"{STDIN}",' + rendering[1:]  # a report from bytes names no file
     return Report(rendering, report.exit_code(), _reported_rules(report, json_text))

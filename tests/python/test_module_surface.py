@@ -7,7 +7,7 @@ import pytest
 import _revod
 from _revod import FailureCategory, SafetyLimits, ValidationProfile
 
-CLASSES = ["ValidationProfile", "FailureCategory", "SafetyLimits", "PdfObjectId", "ValidationFailure",
+CLASSES = ["ValidationProfile", "FailureCategory", "SafetyLimits", "PdfObjectId", "ValidationFailure", "Occurrence",
            "ValidationCounts", "PdfDocument", "ComplianceResult", "ValidationReport"]
 FUNCTIONS = ["is_pdf_compliant", "is_pdf_compliant_bytes", "validate_pdf", "validate_pdf_bytes"]
 

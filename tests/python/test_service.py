@@ -64,7 +64,7 @@ def test_details_add_occurrences_checks_and_document(service):
     assert status == 200
     assert [failure["rule"] for failure in report["failures"]] == [failure.rule_id for failure in plain.failures]
     assert all(failure["occurrences"] and failure["count"] >= 1 for failure in report["failures"])
-    assert report["checks"]["total"] == plain.checks.total
+    assert report["checks"] == plain.checks.total
     assert report["document"] == {"pages": 1, "objects": plain.document.object_count}
 
 

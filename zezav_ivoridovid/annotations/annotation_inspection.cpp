@@ -95,7 +95,7 @@ public:
             if (!tabs) return std::move(tabs).error();
             if (tabs.value() == "S") continue;
             const std::string number = std::to_string(i + 1);
-            summary_.pages_without_tabs.push_back({filled(rules::page_tabs.message, {number}), pages[i].id()});
+            summary_.pages_without_tabs.push_back({filled(rules::page_tabs.message, {number}), pages[i].id(), i + 1});
         }
         return std::nullopt;
     }

@@ -119,7 +119,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
     }
     images.images.clear();
 
-    if (!scan_balanced_content_syntax(text, location, id, summary_)) return std::nullopt;
+    if (!scan_balanced_content_syntax(text, location, id, page_number_, summary_)) return std::nullopt;
     const bool glyph_metrics = may_contain_regular_token(text, "d0") || may_contain_regular_token(text, "d1");
     const std::optional<std::string> normalized =
         glyph_metrics ? normalize_digit_suffixed_operators(text) : std::nullopt;
@@ -129,7 +129,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
     std::string name;
     while (reader.next(name, execution.operands, execution.operand_limits)) {
         if (!execution.operand_limits.empty()) {
-            execution.operand_limits.flush(location + "/" + decode_utf8_lossy(name), id, summary_);
+            execution.operand_limits.flush(location + "/" + decode_utf8_lossy(name), id, page_number_, summary_);
         }
         const ContentOperator code = content_operator(name);
         if (code == ContentOperator::Undefined) {
@@ -147,7 +147,8 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
             names += decode_utf8_lossy(inherited);
         }
         append_retained(summary_.inherited_resources,
-                        RuleFailure{location + " refers to resources inherited from its page: " + names, id});
+                        RuleFailure{location + " refers to resources inherited from its page: " + names, id,
+                                    page_number_});
     }
     return std::nullopt;
 }

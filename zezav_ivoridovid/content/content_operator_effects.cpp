@@ -48,7 +48,7 @@ std::optional<PdfError> ContentExecutor::save_state(Frame& frame) {
         append_retained(summary_.graphics_state_nesting,
                         RuleFailure{filled(rules::graphics_state_nesting.message,
                                            {frame.location, std::to_string(execution.saved.size())}),
-                                    std::nullopt});
+                                    std::nullopt, page_number_});
     }
     return std::nullopt;
 }
@@ -64,7 +64,7 @@ void ContentExecutor::paint(Frame& frame, bool stroke, bool fill) {
         append_retained(summary_.icc_cmyk_overprint,
                         RuleFailure{filled(rules::icc_cmyk_overprint.message,
                                            {frame.location, std::to_string(graphics.overprint_mode)}),
-                                    std::nullopt});
+                                    std::nullopt, page_number_});
     }
     if (frame.resources.check_tagging) record_untagged_content(frame, "path painting");
 }
@@ -78,8 +78,13 @@ std::optional<PdfError> ContentExecutor::show_text(Frame& frame, std::size_t dep
     if (frame.resources.check_tagging) {
         // Artifact text (page numbers, running headers) is not real content and needs no language.
         if (!execution.marked.any_artifact() && !execution.marked.any_lang() &&
-            !execution.marked.any_structure_language() && !retained_list_is_full(summary_.text_without_lang)) {
-            record_finding(summary_.text_without_lang, frame, filled(rules::text_language.message, {frame.location}));
+            !execution.marked.any_structure_language()) {
+            if (retained_list_is_full(summary_.text_without_lang)) {
+                count_unkept(summary_.text_without_lang);
+            } else {
+                record_finding(summary_.text_without_lang, frame,
+                               filled(rules::text_language.message, {frame.location}));
+            }
         }
         record_untagged_content(frame, "text");
     }
@@ -310,6 +315,7 @@ std::optional<PdfError> ContentExecutor::begin_marked_content(Frame& frame, bool
         for (const auto& [grammar, list] : grammars) {
             if (auto finding =
                     inspect_dictionary_with(*properties, document_, limits_, where, frame.stream_id, grammar)) {
+                finding->page = page_number_;
                 append_retained(*list, std::move(*finding));
             }
         }

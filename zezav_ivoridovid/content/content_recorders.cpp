@@ -174,7 +174,10 @@ void ContentExecutor::record_font_use(const content_support::SelectedFont& font,
 void ContentExecutor::record_untagged_content(Frame& frame, std::string_view kind) {
     const MarkedContentStack& marked = frame.execution.marked;
     if (!frame.resources.check_tagging || marked.any_artifact() || marked.any_mcid()) return;
-    if (retained_list_is_full(summary_.untagged_content)) return;
+    if (retained_list_is_full(summary_.untagged_content)) {
+        count_unkept(summary_.untagged_content);
+        return;
+    }
     record_finding(summary_.untagged_content, frame, filled(rules::content_tagging.message, {frame.location, kind}));
 }
 
@@ -197,7 +200,7 @@ void ContentExecutor::record_form_mcid() {
 }
 
 void ContentExecutor::record_finding(std::vector<RuleFailure>& list, Frame& frame, std::string message) {
-    append_retained(list, RuleFailure{std::move(message), frame.stream_id});
+    append_retained(list, RuleFailure{std::move(message), frame.stream_id, page_number_});
 }
 
 std::optional<PdfObjectId> ContentExecutor::owner() const {

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "zezav_ivoridovid/report/failure.hpp"
 
 namespace zezav_ivoridovid {
 
@@ -19,11 +22,15 @@ inline constexpr std::size_t retained_finding_count = 256;
 // rule also merges: appending the kept entries of one list to another (as page ranges executed
 // apart are joined) keeps exactly what appending the whole list would, whatever the other's first
 // entry, because the kept tail holds the first entry that differs from any given value.
+// A rule failure dropped is still counted, on the last kept entry, so a report can say how many
+// findings there were.
 template <typename T>
 void append_retained(std::vector<T>& list, T entry) {
     if (list.size() <= retained_finding_count ||
         (list.size() == retained_finding_count + 1 && !(entry == list[retained_finding_count]))) {
         list.push_back(std::move(entry));
+    } else if constexpr (std::is_same_v<T, RuleFailure>) {
+        list.back().unkept_after += 1 + entry.unkept_after;
     }
 }
 
@@ -32,6 +39,9 @@ template <typename T>
 bool retained_list_is_full(const std::vector<T>& list) {
     return list.size() >= retained_finding_count + 2;
 }
+
+// Counts a finding left unbuilt because its list is full.
+inline void count_unkept(std::vector<RuleFailure>& list) { ++list.back().unkept_after; }
 
 // Keeps the first label of each name, holding at most `limit` names: the smallest ones, so that a
 // message listing the map in name order lists the first names of the whole map.

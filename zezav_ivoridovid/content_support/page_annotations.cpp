@@ -40,7 +40,7 @@ std::optional<PdfError> for_each_page_annotation(const pdf_reader::Document& doc
 RuleFailure annotation_finding(const PageAnnotation& annotation, const Rule& rule) {
     const std::string index = std::to_string(annotation.index);
     const std::string page = std::to_string(annotation.page_number);
-    return {filled(rule.message, {index, page}), annotation.id};
+    return {filled(rule.message, {index, page}), annotation.id, annotation.page_number};
 }
 
 }  // namespace zezav_ivoridovid

@@ -36,7 +36,7 @@ std::optional<PdfError> for_each_page_annotation(const pdf_reader::Document& doc
                                                  Visited& visited, const PageAnnotationVisitor& visitor);
 
 // A finding on the annotation: the row's pattern filled in with its index and page number, as in
-// "annotation {} on page {} ...".
+// "annotation {} on page {} ...", seen on that page.
 RuleFailure annotation_finding(const PageAnnotation& annotation, const Rule& rule);
 
 }  // namespace zezav_ivoridovid

@@ -25,7 +25,7 @@ Result<DocumentFeatureSummary, PdfError> inspect(const pdf_reader::Document& doc
         if (auto error = inspect_embedded_files(document, *dictionary, limits, embedded, summary))
             return std::move(*error);
     }
-    auto structure_tree = inspect_structure_tree(document, catalog.value(), limits);
+    auto structure_tree = inspect_structure_tree(document, catalog.value(), pages, limits);
     if (!structure_tree) return std::move(structure_tree).error();
     summary.structure_tree = std::move(structure_tree).value();
     return summary;

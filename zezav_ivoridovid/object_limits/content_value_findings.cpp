@@ -15,11 +15,11 @@ namespace zezav_ivoridovid {
 namespace {
 
 void append_tails(const std::vector<std::string>& tails, std::string_view prefix, std::optional<PdfObjectId> id,
-                  std::vector<RuleFailure>& list) {
+                  std::optional<std::size_t> page, std::vector<RuleFailure>& list) {
     for (const std::string& tail : tails) {
         std::string message(prefix);
         message += tail;
-        append_retained(list, RuleFailure{std::move(message), id});
+        append_retained(list, RuleFailure{std::move(message), id, page});
     }
 }
 
@@ -80,13 +80,13 @@ void ContentOperandLimits::measure_real(float value, std::string_view written) {
 }
 
 void ContentOperandLimits::flush(std::string_view location_and_operator, std::optional<PdfObjectId> stream_id,
-                                 ContentExecutionSummary& summary) {
-    append_tails(integers_, location_and_operator, stream_id, summary.integer_range);
-    append_tails(reals_, location_and_operator, stream_id, summary.real_range);
-    append_tails(reals_pdfa2_, location_and_operator, stream_id, summary.real_range_pdfa2);
-    append_tails(reals_below_minimum_, location_and_operator, stream_id, summary.real_minimum);
-    append_tails(strings_pdfa1_, location_and_operator, stream_id, summary.string_length_pdfa1);
-    append_tails(strings_pdfa2_, location_and_operator, stream_id, summary.string_length_pdfa2);
+                                 std::optional<std::size_t> page, ContentExecutionSummary& summary) {
+    append_tails(integers_, location_and_operator, stream_id, page, summary.integer_range);
+    append_tails(reals_, location_and_operator, stream_id, page, summary.real_range);
+    append_tails(reals_pdfa2_, location_and_operator, stream_id, page, summary.real_range_pdfa2);
+    append_tails(reals_below_minimum_, location_and_operator, stream_id, page, summary.real_minimum);
+    append_tails(strings_pdfa1_, location_and_operator, stream_id, page, summary.string_length_pdfa1);
+    append_tails(strings_pdfa2_, location_and_operator, stream_id, page, summary.string_length_pdfa2);
     clear();
 }
 
@@ -100,17 +100,18 @@ void ContentOperandLimits::clear() {
 }
 
 bool scan_balanced_content_syntax(std::string_view bytes, std::string_view location,
-                                  std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary) {
+                                  std::optional<PdfObjectId> stream_id, std::optional<std::size_t> page,
+                                  ContentExecutionSummary& summary) {
     const ContentSyntaxScan scan = scan_content_syntax(bytes, value_limits::max_string_pdfa2);
     if (!scan.balanced) return false;
     for (const std::size_t length : scan.long_literal_lengths) {
         const std::string where(location);
         if (length > value_limits::max_string_pdfa1) {
             append_retained(summary.string_length_pdfa1,
-                            RuleFailure{where + " contains a literal string longer than 65535 bytes", stream_id});
+                            RuleFailure{where + " contains a literal string longer than 65535 bytes", stream_id, page});
         }
         append_retained(summary.string_length_pdfa2,
-                        RuleFailure{where + " contains a literal string longer than 32767 bytes", stream_id});
+                        RuleFailure{where + " contains a literal string longer than 32767 bytes", stream_id, page});
     }
     if (scan.hex_odd_length) summary.content_hex_odd_length = true;
     if (scan.hex_invalid_character) summary.content_hex_invalid_character = true;

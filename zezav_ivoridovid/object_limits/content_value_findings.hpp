@@ -24,7 +24,7 @@ public:
 
     // Hands the waiting findings to the summary as "{location_and_operator} contains ...".
     void flush(std::string_view location_and_operator, std::optional<PdfObjectId> stream_id,
-               ContentExecutionSummary& summary);
+               std::optional<std::size_t> page, ContentExecutionSummary& summary);
     void clear();
     bool empty() const {
         return integers_.empty() && reals_.empty() && reals_pdfa2_.empty() && reals_below_minimum_.empty() &&
@@ -49,6 +49,7 @@ std::string shortest_float_text(float value);
 // strings longer than 32,767 and 65,535 bytes, and hexadecimal strings with an odd number of
 // digits or a byte that is not a hexadecimal digit. Nothing when the bytes are not balanced.
 bool scan_balanced_content_syntax(std::string_view bytes, std::string_view location,
-                                  std::optional<PdfObjectId> stream_id, ContentExecutionSummary& summary);
+                                  std::optional<PdfObjectId> stream_id, std::optional<std::size_t> page,
+                                  ContentExecutionSummary& summary);
 
 }  // namespace zezav_ivoridovid

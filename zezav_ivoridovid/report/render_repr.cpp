@@ -50,6 +50,12 @@ std::string repr_text(const ValidationFailure& failure) {
            std::string(debug_text(failure.category)) + ", message=" + quoted_text(failure.message) + ")";
 }
 
+std::string repr_text(const Occurrence& occurrence) {
+    return "Occurrence(message=" + quoted_text(occurrence.message) +
+           ", object=" + (occurrence.object_id ? repr_text(*occurrence.object_id) : "None") +
+           ", page=" + (occurrence.page ? std::to_string(*occurrence.page) : "None") + ")";
+}
+
 std::string repr_text(ValidationCounts counts) {
     return "ValidationCounts(total=" + std::to_string(counts.total) + ", passed=" + std::to_string(counts.passed) +
            ", failed=" + std::to_string(counts.failed) + ")";

@@ -23,6 +23,7 @@ std::string repr_text(FailureCategory category);
 std::string repr_text(PdfObjectId id);
 std::string repr_text(const DocumentFacts& document);
 std::string repr_text(const ValidationFailure& failure);
+std::string repr_text(const Occurrence& occurrence);
 std::string repr_text(ValidationCounts counts);
 std::string repr_text(ComplianceResult result);
 std::string repr_text(const ValidationReport& report);

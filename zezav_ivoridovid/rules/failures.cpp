@@ -1,6 +1,7 @@
 #include "zezav_ivoridovid/rules/failures.hpp"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "zezav_ivoridovid/rules/message_pattern.hpp"
@@ -27,12 +28,19 @@ void Failures::report(const Rule& rule, std::optional<PdfObjectId> object_id) {
 }
 
 void Failures::report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id) {
-    if (applies(rule)) failures_.push_back({std::string(rule.id), std::move(message), object_id, rule.category});
+    std::vector<Occurrence> occurrences{{message, object_id, std::nullopt}};
+    add(rule, std::move(message), object_id, std::move(occurrences), 1);
 }
 
 void Failures::report_objects(const Rule& rule, const std::vector<PdfObjectId>& objects) {
-    if (objects.empty()) return;
-    report(rule, objects.size() == 1 ? std::optional<PdfObjectId>(objects.front()) : std::nullopt);
+    if (objects.empty() || !applies(rule)) return;
+    const std::string message(wording(rule.message, 0));
+    std::vector<Occurrence> occurrences;
+    for (const PdfObjectId& id : objects | std::views::take(kept_occurrence_count)) {
+        occurrences.push_back({message, id, std::nullopt});
+    }
+    add(rule, message, objects.size() == 1 ? std::optional<PdfObjectId>(objects.front()) : std::nullopt,
+        std::move(occurrences), objects.size());
 }
 
 void Failures::aggregate(const Rule& rule, const std::vector<RuleFailure>& findings,
@@ -40,8 +48,25 @@ void Failures::aggregate(const Rule& rule, const std::vector<RuleFailure>& findi
     if (!applies(rule)) return;
     auto joined = joined_failure(findings);
     if (!joined) return;
-    if (location && !findings.front().object_id) joined->message = std::string(*location) + ": " + joined->message;
-    report(rule, std::move(joined->message), joined->object_id);
+    const auto located = [&](const RuleFailure& finding) {
+        return location && !finding.object_id ? std::string(*location) + ": " + finding.message : finding.message;
+    };
+    std::vector<Occurrence> occurrences;
+    std::size_t count = 0;
+    for (const RuleFailure& finding : findings) {
+        if (occurrences.size() < kept_occurrence_count) {
+            occurrences.push_back({located(finding), finding.object_id, finding.page});
+        }
+        count += 1 + finding.unkept_after;
+    }
+    add(rule, located(findings.front()), joined->object_id, std::move(occurrences), count);
+}
+
+void Failures::add(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id,
+                   std::vector<Occurrence> occurrences, std::size_t count) {
+    if (!applies(rule)) return;
+    failures_.push_back(
+        {std::string(rule.id), std::move(message), object_id, rule.category, std::move(occurrences), count});
 }
 
 }  // namespace zezav_ivoridovid

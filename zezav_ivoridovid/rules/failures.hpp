@@ -33,18 +33,18 @@ public:
     ValidationProfile profile() const { return profile_; }
     bool applies(const Rule& rule) const { return rule.profiles.contains(profile_); }
 
-    // A failure with the row's own message (its first wording).
+    // A failure with the row's own message (its first wording), its one occurrence.
     void report(const Rule& rule, std::optional<PdfObjectId> object_id = {});
     // A failure with the message the rule filled in from the row's pattern.
     void report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id = {});
 
     // One failure with the row's message for a non-empty list of offending objects, naming the
-    // object only when it is the only one.
+    // object only when it is the only one; each object is an occurrence.
     void report_objects(const Rule& rule, const std::vector<PdfObjectId>& objects);
 
     // At most one failure for a list of findings (joined_failure), so one rule reports once
-    // however many objects break it. With a location, a first entry without object id reads
-    // "{location}: {message}".
+    // however many objects break it; the findings are its occurrences. With a location, an entry
+    // without object id reads "{location}: {message}".
     void aggregate(const Rule& rule, const std::vector<RuleFailure>& findings,
                    std::optional<std::string_view> location = {});
 
@@ -54,6 +54,9 @@ public:
     std::vector<ValidationFailure> take() && { return std::move(failures_); }
 
 private:
+    void add(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id,
+             std::vector<Occurrence> occurrences, std::size_t count);
+
     ValidationProfile profile_;
     std::vector<ValidationFailure> failures_;
 };

@@ -23,8 +23,9 @@ namespace messages = structure_messages;
 // The grid layouts of one walk may touch this many slots per allowed object.
 constexpr std::size_t grid_slots_per_object = 16;
 
-void add(std::vector<RuleFailure>& list, std::string_view message, std::optional<PdfObjectId> id) {
-    list.push_back({std::string(message), id});
+void add(std::vector<RuleFailure>& list, std::string_view message, std::optional<PdfObjectId> id,
+         std::optional<std::size_t> page = {}) {
+    list.push_back({std::string(message), id, page});
 }
 
 bool is_one_of(std::optional<std::string_view> type, std::initializer_list<std::string_view> types) {
@@ -72,22 +73,24 @@ ElementInspection::ElementInspection(const pdf_reader::Document& document, const
 
 void inspect_language_tags(const pdf_reader::Dictionary& dictionary, const pdf_reader::Document& document,
                            const SafetyLimits& limits, std::string_view where, std::optional<PdfObjectId> id,
-                           StructureElementFindings& findings) {
+                           std::optional<std::size_t> page, StructureElementFindings& findings) {
     const std::pair<LanguageTagGrammar, std::vector<RuleFailure>*> grammars[] = {
         {is_language_tag, &findings.language_tag_rfc1766},
         {is_language_tag_pdfa23, &findings.language_tag_pdfa23},
         {is_language_tag_pdfua1, &findings.language_tag_pdfua1},
     };
     for (const auto& [grammar, list] : grammars) {
-        if (auto finding = inspect_dictionary_with(dictionary, document, limits, where, id, grammar))
+        if (auto finding = inspect_dictionary_with(dictionary, document, limits, where, id, grammar)) {
+            finding->page = page;
             list->push_back(std::move(*finding));
+        }
     }
 }
 
 std::optional<PdfError> ElementInspection::inspect(const ElementVisit& visit) {
-    inspect_language_tags(visit.element, document_, limits_, "structure element", visit.id, findings_);
+    inspect_language_tags(visit.element, document_, limits_, "structure element", visit.id, visit.page, findings_);
 
-    if (visit.written_type == "TOCI" && visit.parent_type != "TOC") add(findings_.toci_parent, messages::toci_parent, visit.id);
+    if (visit.written_type == "TOCI" && visit.parent_type != "TOC") add(findings_.toci_parent, messages::toci_parent, visit.id, visit.page);
 
     auto kids = direct_structure_kids(document_, visit.element, role_map_, limits_);
     if (!kids) return std::move(kids).error();
@@ -95,12 +98,12 @@ std::optional<PdfError> ElementInspection::inspect(const ElementVisit& visit) {
         if (auto error = inspect_type(visit, kids.value())) return error;
     }
     if (visit.parent_type == "TOC" && visit.type && !is_one_of(visit.type, {"TOC", "TOCI", "Caption"}))
-        add(findings_.toc_kids, messages::toc_kids, visit.id);
+        add(findings_.toc_kids, messages::toc_kids, visit.id, visit.page);
     const auto headings =
         std::count_if(kids.value().begin(), kids.value().end(), [](const StructureKid& kid) { return kid.type == "H"; });
-    if (headings >= 2) add(findings_.heading_child_count, messages::heading_child_count, visit.id);
+    if (headings >= 2) add(findings_.heading_child_count, messages::heading_child_count, visit.id, visit.page);
     if (!is_valid_utf8(visit.written_type))
-        add(findings_.structure_type_not_utf8, messages::structure_type_not_utf8, visit.id);
+        add(findings_.structure_type_not_utf8, messages::structure_type_not_utf8, visit.id, visit.page);
     return inspect_language(visit);
 }
 
@@ -116,10 +119,10 @@ std::optional<PdfError> ElementInspection::inspect_type(const ElementVisit& visi
     const TableContext table_context{document_, role_map_, limits_, grid_budget_, tables};
     const auto require_parent = [&](std::initializer_list<std::string_view> parents, std::vector<RuleFailure>& list,
                                     std::string_view message) {
-        if (!is_one_of(visit.parent_type, parents)) add(list, message, id);
+        if (!is_one_of(visit.parent_type, parents)) add(list, message, id, visit.page);
     };
 
-    if (type == "H") add(findings_.heading_structure, messages::heading_structure, id);
+    if (type == "H") add(findings_.heading_structure, messages::heading_structure, id, visit.page);
     if (type == "TR") {
         require_parent({"Table", "THead", "TBody", "TFoot"}, tables.tr_parent, messages::tr_parent);
         return inspect_table_row_kids(table_context, visit.element, id);
@@ -143,14 +146,14 @@ std::optional<PdfError> ElementInspection::inspect_type(const ElementVisit& visi
     if (type == "Formula")
         return inspect_alternative_text(visit, findings_.formula_alternative_text, messages::formula_alternative_text);
     if (type == "Note") return inspect_note(visit);
-    if (type == "TOC" && has_caption_after_first(kids)) add(findings_.toc_caption, messages::toc_caption, id);
+    if (type == "TOC" && has_caption_after_first(kids)) add(findings_.toc_caption, messages::toc_caption, id, visit.page);
     if (type == "L") {
-        if (has_caption_after_first(kids)) add(findings_.l_caption, messages::l_caption, id);
+        if (has_caption_after_first(kids)) add(findings_.l_caption, messages::l_caption, id, visit.page);
         if (any_kid(kids, [](const StructureKid& kid) { return !is_one_of(kid.type, {"L", "LI", "Caption"}); }))
-            add(findings_.l_kids, messages::l_kids, id);
+            add(findings_.l_kids, messages::l_kids, id, visit.page);
     }
     if (type == "LI" && any_kid(kids, [](const StructureKid& kid) { return !is_one_of(kid.type, {"Lbl", "LBody"}); }))
-        add(findings_.li_kids, messages::li_kids, id);
+        add(findings_.li_kids, messages::li_kids, id, visit.page);
     if (type == "Table") return inspect_table(table_context, visit.element, id);
     return std::nullopt;
 }
@@ -206,7 +209,7 @@ std::optional<PdfError> ElementInspection::inspect_form(const ElementVisit& visi
             widget = annotation && annotation->get("Subtype").is_name("Widget");
         }
     }
-    if (!widget) add(findings_.form_children, messages::form_children, visit.id);
+    if (!widget) add(findings_.form_children, messages::form_children, visit.id, visit.page);
     return std::nullopt;
 }
 
@@ -220,7 +223,7 @@ std::optional<PdfError> ElementInspection::inspect_alternative_text(const Elemen
     if (alt.value()) return std::nullopt;
     auto actual_text = has_string_entry(document_, visit.element, "ActualText", depth);
     if (!actual_text) return std::move(actual_text).error();
-    if (!actual_text.value()) add(list, message, visit.id);
+    if (!actual_text.value()) add(list, message, visit.id, visit.page);
     return std::nullopt;
 }
 
@@ -232,14 +235,14 @@ std::optional<PdfError> ElementInspection::inspect_note(const ElementVisit& visi
     if (!id) return std::move(id).error();
     const pdf_reader::PdfString* text = id.value() ? id.value()->as_string() : nullptr;
     if (!text || text->bytes.empty()) {
-        add(findings_.note_id, messages::note_id, visit.id);
+        add(findings_.note_id, messages::note_id, visit.id, visit.page);
         return std::nullopt;
     }
     const auto [first, added] = note_ids_.try_emplace(text->bytes, visit.id);
     if (added) return std::nullopt;
     if (reported_note_ids_.insert(text->bytes).second)
         add(findings_.note_id_unique, messages::note_id_unique, first->second);
-    add(findings_.note_id_unique, messages::note_id_unique, visit.id);
+    add(findings_.note_id_unique, messages::note_id_unique, visit.id, visit.page);
     return std::nullopt;
 }
 
@@ -248,7 +251,7 @@ void ElementInspection::inspect_heading_level(const ElementVisit& visit, int lev
     const bool skips = heading_seen_ ? level > last_heading_level_ + 1 : level != 1;
     if (skips)
         findings_.heading_nesting.push_back(
-            {filled(messages::heading_nesting, {std::to_string(level)}), visit.id});
+            {filled(messages::heading_nesting, {std::to_string(level)}), visit.id, visit.page});
     heading_seen_ = true;
     last_heading_level_ = level;
     numbered_heading_present_ = true;
@@ -269,7 +272,7 @@ std::optional<PdfError> ElementInspection::inspect_language(const ElementVisit& 
     for (const auto& text : texts) {
         auto present = has_string_entry(document_, visit.element, text.key, limits_.max_reference_depth);
         if (!present) return std::move(present).error();
-        if (present.value()) add(text.list, text.message, visit.id);
+        if (present.value()) add(text.list, text.message, visit.id, visit.page);
     }
     return std::nullopt;
 }

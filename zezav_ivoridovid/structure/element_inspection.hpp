@@ -20,6 +20,7 @@ namespace zezav_ivoridovid {
 struct ElementVisit {
     const pdf_reader::Dictionary& element;
     std::optional<PdfObjectId> id;
+    std::optional<std::size_t> page;              // where its content is, from 1, when known
     std::string_view written_type;                // its /S as written
     std::optional<std::string_view> type;         // its /S resolved to a standard type
     std::optional<std::string_view> parent_type;  // the parent's resolved type
@@ -30,7 +31,7 @@ struct ElementVisit {
 // grammar: for structure elements and for the document catalog, whose /Lang is the default.
 void inspect_language_tags(const pdf_reader::Dictionary& dictionary, const pdf_reader::Document& document,
                            const SafetyLimits& limits, std::string_view where, std::optional<PdfObjectId> id,
-                           StructureElementFindings& findings);
+                           std::optional<std::size_t> page, StructureElementFindings& findings);
 
 // The rules on lists, tables of contents, tables, headings, notes, figures, formulas, forms,
 // names and languages, applied to each element in walk order. Headings and Note identifiers

@@ -48,14 +48,14 @@ Result<bool, PdfError> is_true(const pdf_reader::Document& document, const pdf_r
 class CatalogFacts {
 public:
     CatalogFacts(const pdf_reader::Document& document, const pdf_reader::Dictionary& catalog,
-                 const SafetyLimits& limits, StructureTreeSummary& summary)
-        : document_(document), catalog_(catalog), limits_(limits), summary_(summary) {}
+                 const std::vector<PageEntry>& pages, const SafetyLimits& limits, StructureTreeSummary& summary)
+        : document_(document), catalog_(catalog), pages_(pages), limits_(limits), summary_(summary) {}
 
     std::optional<PdfError> gather() {
         if (auto error = mark_info()) return error;
         if (auto error = viewer_preferences()) return error;
         summary_.catalog_has_lang = contains_key(catalog_, "Lang");
-        inspect_language_tags(catalog_, document_, limits_, "document catalog", summary_.catalog_id,
+        inspect_language_tags(catalog_, document_, limits_, "document catalog", summary_.catalog_id, std::nullopt,
                               summary_.element_findings);
         return structure_tree();
     }
@@ -102,11 +102,12 @@ private:
         if (!role_map) return std::move(role_map).error();
         summary_.role_map_cycle = role_map.value().has_cycle();
         summary_.standard_type_remapped = role_map.value().remaps_standard_type();
-        return walk_structure_tree(document_, root.dictionary(), role_map.value(), limits_, summary_);
+        return walk_structure_tree(document_, root.dictionary(), role_map.value(), pages_, limits_, summary_);
     }
 
     const pdf_reader::Document& document_;
     const pdf_reader::Dictionary& catalog_;
+    const std::vector<PageEntry>& pages_;
     const SafetyLimits& limits_;
     StructureTreeSummary& summary_;
 };
@@ -115,11 +116,12 @@ private:
 
 Result<StructureTreeSummary, PdfError> inspect_structure_tree(const pdf_reader::Document& document,
                                                               const CatalogLookup& catalog,
+                                                              const std::vector<PageEntry>& pages,
                                                               const SafetyLimits& limits) {
     StructureTreeSummary summary;
     summary.catalog_id = catalog.root_id;
     if (const pdf_reader::Dictionary* dictionary = catalog.dictionary()) {
-        if (auto error = CatalogFacts(document, *dictionary, limits, summary).gather()) return std::move(*error);
+        if (auto error = CatalogFacts(document, *dictionary, pages, limits, summary).gather()) return std::move(*error);
     }
     return summary;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,12 +51,17 @@ using Task = std::variant<VisitKid, ArrayEntries, LeavePath>;
 class StructureWalk {
 public:
     StructureWalk(const pdf_reader::Document& document, const pdf_reader::Dictionary& struct_tree_root,
-                  const RoleMap& role_map, const SafetyLimits& limits, StructureTreeSummary& summary)
+                  const RoleMap& role_map, const std::vector<PageEntry>& pages, const SafetyLimits& limits,
+                  StructureTreeSummary& summary)
         : document_(document),
           role_map_(role_map),
           limits_(limits),
           summary_(summary),
-          elements_(document, role_map, struct_tree_root, limits, summary) {}
+          elements_(document, role_map, struct_tree_root, limits, summary) {
+        for (std::size_t index = 0; index < pages.size(); ++index) {
+            if (const auto id = pages[index].id()) page_numbers_.try_emplace(*id, index + 1);
+        }
+    }
 
     std::optional<PdfError> run(const pdf_reader::Object& root_kids) {
         tasks_.push_back(VisitKid{root_kids, {}, 0});
@@ -129,15 +135,17 @@ private:
         if (!written_type.value()) return std::nullopt;
         const std::string& type_name = *written_type.value();
         used_types_.insert(type_name);
+        const auto type = role_map_.resolved_standard_type(type_name);
+        WalkContext kids_context{type, context.page, context.inherited_language || element.contains("Lang")};
+        if (const auto own = element.get("Pg").as_reference()) kids_context.page = to_pdf_object_id(*own);
+        const auto page = page_number(kids_context.page ? kids_context.page : first_reference_page(element));
         if (!contains_key(element, "P"))
             summary_.missing_parent.push_back(
-                {"a structure element dictionary does not contain the /P parent entry", id});
-        const auto type = role_map_.resolved_standard_type(type_name);
-        if (auto error = elements_.inspect({element, id, type_name, type, context.parent_type, context.inherited_language}))
+                {"a structure element dictionary does not contain the /P parent entry", id, page});
+        if (auto error = elements_.inspect(
+                {element, id, page, type_name, type, context.parent_type, context.inherited_language}))
             return error;
 
-        WalkContext kids_context{type, context.page, context.inherited_language || element.contains("Lang")};
-        if (const auto page = element.get("Pg").as_reference()) kids_context.page = to_pdf_object_id(*page);
         if (kids_context.inherited_language && kids_context.page) {
             if (auto error = record_marked_content_ids(element, *kids_context.page)) return error;
         }
@@ -170,6 +178,23 @@ private:
         return std::nullopt;
     }
 
+    // The /Pg of the element's first marked-content reference, when /K holds one directly.
+    std::optional<PdfObjectId> first_reference_page(const pdf_reader::Dictionary& element) const {
+        const pdf_reader::Object& kids = element.get("K");
+        const pdf_reader::Array* array = kids.as_array();
+        const pdf_reader::Object& first = array ? (array->empty() ? kids : (*array)[0]) : kids;
+        const pdf_reader::Dictionary* reference = first.as_dictionary();
+        if (!reference || !reference->get("Type").is_name("MCR")) return std::nullopt;
+        if (const auto page = reference->get("Pg").as_reference()) return to_pdf_object_id(*page);
+        return std::nullopt;
+    }
+
+    std::optional<std::size_t> page_number(std::optional<PdfObjectId> page) const {
+        if (!page) return std::nullopt;
+        const auto found = page_numbers_.find(*page);
+        return found == page_numbers_.end() ? std::nullopt : std::optional(found->second);
+    }
+
     PdfError depth_error() const { return PdfError{PdfError::ReferenceDepth{limits_.max_reference_depth}}; }
 
     const pdf_reader::Document& document_;
@@ -180,6 +205,7 @@ private:
     std::set<pdf_reader::ObjectId> path_;  // indirect elements on the current path
     std::set<std::string> used_types_;     // /S names as written
     std::size_t visited_kids_ = 0;
+    std::map<PdfObjectId, std::size_t> page_numbers_;  // the first position of each indirect page, from 1
     ElementInspection elements_;
 };
 
@@ -187,8 +213,9 @@ private:
 
 std::optional<PdfError> walk_structure_tree(const pdf_reader::Document& document,
                                             const pdf_reader::Dictionary& struct_tree_root, const RoleMap& role_map,
-                                            const SafetyLimits& limits, StructureTreeSummary& summary) {
-    return StructureWalk(document, struct_tree_root, role_map, limits, summary).run(struct_tree_root.get("K"));
+                                            const std::vector<PageEntry>& pages, const SafetyLimits& limits,
+                                            StructureTreeSummary& summary) {
+    return StructureWalk(document, struct_tree_root, role_map, pages, limits, summary).run(struct_tree_root.get("K"));
 }
 
 }  // namespace zezav_ivoridovid

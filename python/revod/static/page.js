@@ -64,7 +64,7 @@ async function reportView(report, name) {
   const rules = await rulesOf(report.profile);
   const verdict = report.valid ? "compliant" : "not-compliant";
   const facts = [`Profile ${PROFILE_NAMES[report.profile] || report.profile}`];
-  if (report.checks) facts.push(`${report.checks.passed} of ${report.checks.total} checks passed`);
+  if (report.checks && !report.error) facts.push(`${report.failures.length} of ${report.checks} checks failed`);
   if (report.document) facts.push(`${report.document.pages} page(s), ${report.document.objects} object(s)`);
   const view = element("section", { className: "report" },
     element("h2", {}, `${name}: `, element("span", { className: `verdict ${verdict}` },

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/cpp/support/test_pdf.hpp"
 #include "zezav_ivoridovid/catalog/resolve_catalog.hpp"
 #include "zezav_ivoridovid/error/result.hpp"
+#include "zezav_ivoridovid/page_tree/collect_pages.hpp"
 #include "zezav_ivoridovid/structure/structure_tree_inspection.hpp"
 
 namespace zezav_ivoridovid::testing {
@@ -29,7 +32,13 @@ inline Result<StructureTreeSummary, PdfError> inspect_objects(const Objects& obj
     if (!document) return PdfError{PdfError::Parse{"test document does not load"}};
     auto catalog = resolve_catalog(*document, limits);
     if (!catalog) return std::move(catalog).error();
-    return inspect_structure_tree(*document, catalog.value(), limits);
+    std::vector<PageEntry> pages;
+    if (const pdf_reader::Dictionary* dictionary = catalog.value().dictionary()) {
+        auto collected = collect_pages(*document, *dictionary, limits);
+        if (!collected) return std::move(collected).error();
+        pages = std::move(collected).value();
+    }
+    return inspect_structure_tree(*document, catalog.value(), pages, limits);
 }
 
 }  // namespace zezav_ivoridovid::testing
