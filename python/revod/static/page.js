@@ -6,6 +6,7 @@ const PROFILE_NAMES = {
   "1b": "PDF/A-1b", "1a": "PDF/A-1a", "2b": "PDF/A-2b", "2a": "PDF/A-2a", "2u": "PDF/A-2u",
   "3b": "PDF/A-3b", "3a": "PDF/A-3a", "3u": "PDF/A-3u", "ua1": "PDF/UA-1",
 };
+const SHOWN_OCCURRENCES = 5;  // of a failure, before a "more" to open
 const state = { file: null, data: null, pdf: null, rules: {} };
 const $ = (id) => document.getElementById(id);
 
@@ -83,12 +84,16 @@ function failureView(failure, row) {
     element("summary", {}, element("span", { className: "rule" }, failure.rule), " ", failure.message, count));
   if (row.explanation) view.append(element("p", { className: "explanation" }, row.explanation));
   if (row.clause) view.append(element("p", { className: "clause" }, row.clause));
-  const occurrences = element("ul", { className: "occurrences" });
-  for (const occurrence of failure.occurrences || []) {
-    const item = occurrenceView(occurrence, failure.message);
-    if (item) occurrences.append(item);
+  const occurrences = failure.occurrences || [];
+  const items = occurrences.map((occurrence) => occurrenceView(occurrence, failure.message)).filter(Boolean);
+  const unlisted = failure.count - occurrences.length;  // the report lists a bounded number
+  if (unlisted > 0) items.push(element("li", {}, `and ${unlisted} more`));
+  view.append(element("ul", { className: "occurrences" }, ...items.slice(0, SHOWN_OCCURRENCES)));
+  if (items.length > SHOWN_OCCURRENCES) {
+    const rest = items.slice(SHOWN_OCCURRENCES);
+    view.append(element("details", { className: "more" }, element("summary", {}, `${rest.length} more`),
+      element("ul", { className: "occurrences" }, ...rest)));
   }
-  view.append(occurrences);
   return view;
 }
 
