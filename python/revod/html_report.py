@@ -163,6 +163,9 @@ def _occurrences(failure):
         if text or where:
             place = (f" ({', '.join(where)})" if text else "at " + ", ".join(where)) if where else ""
             items.append(f"<li>{_text(text + place)}</li>")
+    unlisted = failure.get("count", 0) - len(failure.get("occurrences", ()))  # the report lists a bounded number
+    if unlisted > 0:
+        items.append(f"<li>and {unlisted} more</li>")
     return f'<ul class="occurrences">{"".join(items)}</ul>' if items else ""
 
 
