@@ -7,6 +7,7 @@ prints the answer to --help or --version, or a usage error on stderr (exit 1), a
 when the arguments are good and the validator has work to do."""
 
 import argparse
+import os
 import re
 import sys
 
@@ -17,6 +18,7 @@ from revod.summary import EXIT_ERROR
 # The profile codes, in the order --list-rules shows them.
 PROFILE_CODES = ("1b", "1a", "2b", "2a", "2u", "3b", "3a", "3u", "ua1")
 STDIN = "-"
+SERVE = "serve"  # the first argument that starts the service (./serve names a file of that name)
 
 EXIT_CODES = """exit codes:
   0    every file complies
@@ -53,14 +55,21 @@ class _Parser(argparse.ArgumentParser):
         raise UsageError(message)
 
 
-def _positive_integer(text):
-    try:
-        value = int(text)
-    except ValueError:
-        value = 0
-    if value < 1:
-        raise argparse.ArgumentTypeError(f"expected a positive integer, got {text!r}")
-    return value
+def _positive(convert, expected):
+    """An argument type: `convert` of the text, which must come out above 0."""
+    def positive(text):
+        try:
+            value = convert(text)
+        except ValueError:
+            value = 0
+        if not value > 0:
+            raise argparse.ArgumentTypeError(f"expected {expected}, got {text!r}")
+        return value
+    return positive
+
+
+_positive_integer = _positive(int, "a positive integer")
+_seconds = _positive(float, "a positive number of seconds")
 
 
 def _size(text):
@@ -68,6 +77,12 @@ def _size(text):
     if not size or int(size.group(1)) < 1:
         raise argparse.ArgumentTypeError(f"expected a positive size such as 512M, got {text!r}")
     return int(size.group(1)) * _SIZE_UNITS[size.group(2).lower()]
+
+
+def _port(text):
+    if not text.isdigit() or int(text) > 65535:
+        raise argparse.ArgumentTypeError(f"expected a port number (0 for any free port), got {text!r}")
+    return int(text)
 
 
 def _dask_address(text):
@@ -78,7 +93,9 @@ def _dask_address(text):
 
 
 def parser():
-    parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles.",
+    parser = _Parser(prog="revod", description="Validate PDF files against PDF/A or PDF/UA profiles. "
+                                               f"`revod {SERVE}` starts the validation service "
+                                               f"(see revod {SERVE} --help).",
                      epilog=EXIT_CODES, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("files", nargs="*", metavar="FILE",
                         help="a PDF file, a directory searched for PDF files, or - for standard input")
@@ -106,11 +123,7 @@ def parser():
                         help="validate the files of directories whose names match PATTERN, ignoring case; "
                              "may be repeated (default: *.pdf)")
 
-    limits = parser.add_argument_group("limits", "Bounds on the work for one file; sizes in bytes, or with "
-                                                 "K, M or G for KiB, MiB or GiB (512M).")
-    for field, bounded, is_size in LIMITS:
-        limits.add_argument(limit_option(field), dest=field, type=_size if is_size else _positive_integer,
-                            metavar="SIZE" if is_size else "N", help=f"the limit on {bounded}")
+    _add_limits(parser)
 
     batch = parser.add_argument_group("batch runs")
     batch.add_argument("--output", metavar="FILE.jsonl",
@@ -123,10 +136,48 @@ def parser():
                             "N worker processes started on this machine")
     batch.add_argument("--batch-size", type=_positive_integer, metavar="N",
                        help="files sent to a Dask worker at a time (default: by the number of files)")
+    batch.add_argument("--html", metavar="REPORT.html",
+                       help="write the reports to one self-contained HTML page: a summary table, a section "
+                            "per file and the explanations of the rules that occur")
+    parser.set_defaults(command=None)
+    return parser
+
+
+def _add_limits(parser):
+    limits = parser.add_argument_group("limits", "Bounds on the work for one file; sizes in bytes, or with "
+                                                 "K, M or G for KiB, MiB or GiB (512M).")
+    for field, bounded, is_size in LIMITS:
+        limits.add_argument(limit_option(field), dest=field, type=_size if is_size else _positive_integer,
+                            metavar="SIZE" if is_size else "N", help=f"the limit on {bounded}")
+
+
+def serve_parser():
+    parser = _Parser(prog=f"revod {SERVE}", description="Validate PDF files sent over HTTP, with a page for "
+                                                        "people at / (see the README for the API).")
+    parser.add_argument("--host", default="127.0.0.1", help="the address to listen on (default: 127.0.0.1)")
+    parser.add_argument("--port", type=_port, default=8080, help="the port to listen on (default: 8080)")
+    workers = os.cpu_count() or 1
+    parser.add_argument("--workers", type=_positive_integer, default=workers, metavar="N",
+                        help=f"validations run at the same time (default: the number of processors, {workers})")
+    parser.add_argument("--queue", type=int, default=None, metavar="N",
+                        help="validations that may wait for a worker before more get 503 (default: 4 per worker)")
+    parser.add_argument("--timeout", type=_seconds, default=60.0, metavar="SECONDS",
+                        help="the time limit of one validation, its wait for a worker included (default: 60)")
+    parser.add_argument("--upload-timeout", type=_seconds, default=60.0, metavar="SECONDS",
+                        help="the time limit of one upload (default: 60)")
+    _add_limits(parser)
+    parser.set_defaults(command=SERVE)
     return parser
 
 
 def parse(argv):
+    if argv[:1] == [SERVE]:
+        arguments = serve_parser().parse_args(argv[1:])
+        if arguments.queue is None:
+            arguments.queue = 4 * arguments.workers
+        elif arguments.queue < 0:
+            raise UsageError("--queue takes a number of validations, 0 or more")
+        return arguments
     arguments = parser().parse_args(argv)
     if arguments.list_rules:
         if arguments.files:
@@ -146,6 +197,8 @@ def parse(argv):
         raise UsageError("--batch-size applies only with --dask")
     if arguments.dask and STDIN in arguments.files:
         raise UsageError("standard input (-) cannot be sent to Dask workers")
+    if arguments.html and arguments.json:
+        raise UsageError("--json does not apply with --html, which takes the reports")
     return arguments
 
 

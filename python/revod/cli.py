@@ -1,6 +1,7 @@
 """revod FILE... [--profile NAME] [--json] [--details] [--jobs N] [--recursive] [--include PATTERN]
                 [--max-input-size SIZE] [--max-decoded-stream-size SIZE] ...
-                [--output FILE.jsonl [--resume]] [--dask ADDRESS [--batch-size N]]
+                [--output FILE.jsonl [--resume]] [--html REPORT.html] [--dask ADDRESS [--batch-size N]]
+   revod serve [--host 127.0.0.1] [--port 8080] [--workers N]
    revod --list-rules [--profile NAME]
    revod --explain RULE-ID
    revod --version
@@ -8,7 +9,8 @@
 Validates PDF files and prints a text report per file, or one JSON line per file with
 --json (with --details, each failure lists its occurrences and their pages); with --output,
 writes one JSON record per file to a JSON Lines file as each file is done and closes with a
-summary on stderr. The exit code is the report's exit code for one
+summary on stderr; with --html, writes the reports to one HTML page. `revod serve` validates
+over HTTP (see revod.service). The exit code is the report's exit code for one
 file and the worst over several (1 for errors, then 2 for non-compliance, then 0).
 """
 
@@ -18,7 +20,8 @@ import os
 import sys
 import time
 
-from revod.arguments import parse_or_explain, set_limits
+from revod.arguments import SERVE, parse_or_explain, set_limits
+from revod.html_report import HtmlReport
 from revod.dask_runner import ClusterError, connected, run_on_dask
 from revod.inputs import DEFAULT_PATTERNS, collect_inputs, unique_files
 from revod.jsonl_output import JsonLinesOutput, OutputError
@@ -74,11 +77,12 @@ def _write_records(files, arguments):
     """Validates the files not yet in the --output file, appending their records, and prints the
     summary; returns the exit codes of all records."""
     summary = Summary(arguments.output)
-    with JsonLinesOutput(arguments.output, arguments.resume, summary.add_earlier) as output:
+    with _record_output(arguments, summary) as output:
         todo = list({path_key(path): path for path in files if path_key(path) not in output.done}.values())
         progress = Progress(len(todo))
+        # The page lists the occurrences, so its records carry them.
+        task = Task(arguments.profile, True, set_limits(arguments), arguments.details or bool(arguments.html))
         with _summarised(summary, True, summary.earlier + len(todo), progress):
-            task = Task(arguments.profile, True, set_limits(arguments), arguments.details)
             with _outcomes(todo, task, arguments) as outcomes:
                 for _, outcome in outcomes:
                     for line in record_lines(outcome):
@@ -86,6 +90,27 @@ def _write_records(files, arguments):
                         summary.add_record(json.loads(line))
                     progress.step()
     return [summary.exit_code()]
+
+
+@contextlib.contextmanager
+def _record_output(arguments, summary):
+    """Where the records go: the --output file, the --html page, or both."""
+    if not arguments.html:
+        with JsonLinesOutput(arguments.output, arguments.resume, summary.add_earlier) as output:
+            yield output
+        return
+    page = HtmlReport(arguments.html)
+
+    def add_earlier(record):
+        summary.add_earlier(record)
+        page.add(record)
+
+    with contextlib.closing(page):
+        if arguments.output:
+            with JsonLinesOutput(arguments.output, arguments.resume, add_earlier) as page.records_output:
+                yield page
+        else:
+            yield page
 
 
 @contextlib.contextmanager
@@ -119,6 +144,10 @@ def main(argv=None):
     if arguments is None:
         return EXIT_ERROR
 
+    if arguments.command == SERVE:
+        from revod.service import serve  # on CPython only, where aiohttp is
+        return serve(arguments, set_limits(arguments))
+
     problems = []
 
     def report_problem(text):
@@ -133,7 +162,7 @@ def main(argv=None):
             return _explain(arguments.explain)
         files = unique_files(collect_inputs(arguments.files, report_problem, recursive=arguments.recursive,
                                             patterns=arguments.include or DEFAULT_PATTERNS))
-        codes = (_write_records if arguments.output else _print_reports)(files, arguments)
+        codes = (_write_records if arguments.output or arguments.html else _print_reports)(files, arguments)
     except KeyboardInterrupt:
         return EXIT_INTERRUPTED
     except BrokenPipeError:
