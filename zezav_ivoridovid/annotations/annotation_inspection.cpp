@@ -36,6 +36,7 @@ constexpr int hidden_flag = 2;
 constexpr int print_flags_mask = 7;  // Invisible, Hidden, Print
 constexpr int print_only = 4;
 constexpr int no_view_flag = 32;
+constexpr int toggle_no_view_flag = 256;
 constexpr std::int64_t push_button_flag = 1 << 16;  // field flag Pushbutton
 
 bool listed(std::string_view name, std::span<const std::string_view> names) {
@@ -205,9 +206,10 @@ private:
             add(summary_.pdfa1_flags, rules::pdfa1_flags);
             return;
         }
-        if ((*f & print_flags_mask) == print_only && (*f & no_view_flag) == 0) return;
-        add(summary_.pdfa1_flags, rules::pdfa1_flags);
-        add(summary_.pdfa2_flags, rules::pdfa2_flags);
+        const bool printed_and_viewed = (*f & print_flags_mask) == print_only && (*f & no_view_flag) == 0;
+        if (!printed_and_viewed) add(summary_.pdfa1_flags, rules::pdfa1_flags);
+        // ToggleNoView came with PDF 1.5, after PDF/A-1; PDF/A-2 and later require it clear too.
+        if (!printed_and_viewed || (*f & toggle_no_view_flag) != 0) add(summary_.pdfa2_flags, rules::pdfa2_flags);
     }
 
     std::optional<PdfError> inspect_appearance(const std::optional<std::string>& subtype) {

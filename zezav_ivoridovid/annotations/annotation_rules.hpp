@@ -47,8 +47,9 @@ inline constexpr Rule pdfa2_flags{"PDFA1B-ANNOTATION-FLAGS-001",
                                   "only a present /F",
                                   "ISO 19005-2 6.3.2; ISO 19005-3 6.3.2",
                                   "Where an annotation has /F flags, the Print flag must be set and the Hidden, "
-                                  "Invisible and NoView flags clear, so that the annotation shows both on screen and "
-                                  "in print. Correct the flags, or flatten the annotations into the page content."};
+                                  "Invisible, NoView and ToggleNoView flags clear, so that the annotation shows both "
+                                  "on screen and in print. Correct the flags, or flatten the annotations into the "
+                                  "page content."};
 inline constexpr Rule flags_present{
     "PDFA1B-ANNOTATION-FLAGS-PRESENT-001",
     Conformance,

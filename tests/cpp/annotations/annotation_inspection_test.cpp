@@ -129,7 +129,8 @@ TEST(AnnotationInspection, SubtypesAndFlags) {
         {"NoView", document(annotation({{"F", "36"}})),
          {"flags1: " + label + "is not printable or is hidden, invisible, or not viewable [10]",
           "flags2: " + label + "has invalid PDF/A-2/3 annotation flags [10]"}},
-        {"ToggleNoView is not examined", document(annotation({{"F", "260"}})), {}},
+        {"ToggleNoView, which PDF/A-1 predates", document(annotation({{"F", "260"}})),
+         {"flags2: " + label + "has invalid PDF/A-2/3 annotation flags [10]"}},
     });
 }
 
