@@ -70,7 +70,7 @@ INTERNAL_TEXT = re.compile(r"Some\(|(?<![/\w])None\b|\(undefined\)|\[\]")
 
 def test_no_row_pattern_shows_internal_text():
     found = [(str(profile), rule_id, message) for profile in PROFILES.values()
-             for rule_id, _, message, _, _ in profile.rules() if INTERNAL_TEXT.search(message)]
+             for rule_id, _, message, *_ in profile.rules() if INTERNAL_TEXT.search(message)]
     assert found == []
 
 
