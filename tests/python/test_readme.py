@@ -74,5 +74,6 @@ def test_readme_sample_prints_what_the_readme_shows(arguments, expected):
 
 
 def test_the_cheap_samples_are_found():
-    assert [arguments.split()[0] for arguments, _ in readme_samples()] == ["--list-rules", "--explain", "--profile",
-                                                                          "--json", "--details", "--json", "--json"]
+    assert [arguments.split()[0] for arguments, _ in readme_samples()] == ["--json", "--list-rules", "--explain",
+                                                                          "--profile", "--json", "--details", "--json",
+                                                                          "--json"]
