@@ -46,30 +46,43 @@ Result<bool, PdfError> zero_annotation_rect(const pdf_reader::Document& document
     return std::fabs(single(0) - single(2)) <= zero_extent && std::fabs(single(1) - single(3)) <= zero_extent;
 }
 
-Result<bool, PdfError> annotation_is_outside_crop_box(const pdf_reader::Document& document,
-                                                      const pdf_reader::Dictionary& page,
-                                                      const pdf_reader::Dictionary& annotation,
-                                                      const SafetyLimits& limits) {
+Result<std::optional<std::array<double, 4>>, PdfError> annotation_rectangle(const pdf_reader::Document& document,
+                                                                           const pdf_reader::Dictionary& annotation,
+                                                                           const SafetyLimits& limits) {
     auto rect = resolved_rect(document, annotation, limits);
     if (!rect) return std::move(rect).error();
-    if (!rect.value()) return false;
-    const auto a = rectangle(*rect.value());
-    if (!a) return false;
+    if (!rect.value()) return std::optional<std::array<double, 4>>();
+    return rectangle(*rect.value());
+}
 
+Result<std::optional<std::array<double, 4>>, PdfError> visible_page_box(const pdf_reader::Document& document,
+                                                                       const pdf_reader::Dictionary& page,
+                                                                       const SafetyLimits& limits) {
     const auto keep = [](const pdf_reader::Object& value) { return std::optional<pdf_reader::Object>(value); };
     auto crop_box = walk_inherited(document, page, "CropBox", limits.max_reference_depth, keep);
     if (!crop_box) return std::move(crop_box).error();
     auto media_box = walk_inherited(document, page, "MediaBox", limits.max_reference_depth, keep);
     if (!media_box) return std::move(media_box).error();
     const auto& box_value = crop_box.value() ? crop_box.value() : media_box.value();
-    if (!box_value) return false;
-    const auto b = rectangle(*box_value);
-    if (!b) return false;
+    if (!box_value) return std::optional<std::array<double, 4>>();
+    return rectangle(*box_value);
+}
 
-    const auto& r = *a;
-    const auto& box = *b;
+bool reaches_beyond(const std::array<double, 4>& r, const std::array<double, 4>& box) {
     return std::min(r[0], r[2]) < std::min(box[0], box[2]) || std::min(r[1], r[3]) < std::min(box[1], box[3]) ||
            std::max(r[1], r[3]) > std::max(box[1], box[3]) || std::max(r[0], r[2]) > std::max(box[0], box[2]);
+}
+
+Result<bool, PdfError> annotation_is_outside_crop_box(const pdf_reader::Document& document,
+                                                      const pdf_reader::Dictionary& page,
+                                                      const pdf_reader::Dictionary& annotation,
+                                                      const SafetyLimits& limits) {
+    auto rect = annotation_rectangle(document, annotation, limits);
+    if (!rect) return std::move(rect).error();
+    if (!rect.value()) return false;
+    auto box = visible_page_box(document, page, limits);
+    if (!box) return std::move(box).error();
+    return box.value() && reaches_beyond(*rect.value(), *box.value());
 }
 
 }  // namespace zezav_ivoridovid

@@ -16,6 +16,20 @@ std::optional<std::array<double, 4>> rectangle(const pdf_reader::Object& object)
 Result<bool, PdfError> zero_annotation_rect(const pdf_reader::Document& document,
                                             const pdf_reader::Dictionary& annotation, const SafetyLimits& limits);
 
+// /Rect resolved and read as a rectangle; nothing without one.
+Result<std::optional<std::array<double, 4>>, PdfError> annotation_rectangle(const pdf_reader::Document& document,
+                                                                           const pdf_reader::Dictionary& annotation,
+                                                                           const SafetyLimits& limits);
+
+// The page's inherited /CropBox, or /MediaBox without one, read as a rectangle; nothing when
+// neither is readable. Both are walked, so an error of either ends the walk.
+Result<std::optional<std::array<double, 4>>, PdfError> visible_page_box(const pdf_reader::Document& document,
+                                                                       const pdf_reader::Dictionary& page,
+                                                                       const SafetyLimits& limits);
+
+// `rect` reaches beyond `box`; touching an edge is inside.
+bool reaches_beyond(const std::array<double, 4>& rect, const std::array<double, 4>& box);
+
 // /Rect reaches beyond the page's inherited /CropBox (or /MediaBox without one); touching an
 // edge is inside. Without a readable /Rect or box the annotation counts as inside.
 Result<bool, PdfError> annotation_is_outside_crop_box(const pdf_reader::Document& document,

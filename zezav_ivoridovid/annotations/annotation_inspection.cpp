@@ -115,7 +115,7 @@ public:
         if (!flags) return std::move(flags).error();
         const std::optional<std::int64_t> f = flags.value();
         const bool hidden = f && (*f & hidden_flag) != 0;
-        auto outside = annotation_is_outside_crop_box(document_, visited.page, annotation, limits_);
+        auto outside = outside_page_box(visited);
         if (!outside) return std::move(outside).error();
         if (!hidden && !outside.value()) {
             if (auto error = inspect_accessibility(subtype)) return error;
@@ -137,6 +137,21 @@ public:
 
 private:
     void add(std::vector<RuleFailure>& list, const Rule& rule) { list.push_back(annotation_finding(*current_, rule)); }
+
+    // As annotation_is_outside_crop_box, with the box read once per page: the walk meets a page's
+    // annotations in a row, and some pages hold thousands.
+    Result<bool, PdfError> outside_page_box(const PageAnnotation& visited) {
+        auto rect = annotation_rectangle(document_, visited.annotation, limits_);
+        if (!rect) return std::move(rect).error();
+        if (!rect.value()) return false;
+        if (box_page_ != visited.page_number) {
+            auto box = visible_page_box(document_, visited.page, limits_);
+            if (!box) return std::move(box).error();
+            page_box_ = box.value();
+            box_page_ = visited.page_number;
+        }
+        return page_box_ && reaches_beyond(*rect.value(), *page_box_);
+    }
 
     // The PDF/UA-1 checks of a visible annotation inside the crop box. Widgets are the form
     // inspection's.
@@ -279,6 +294,8 @@ private:
     AnnotationStructure structure_;
     AnnotationSummary& summary_;
     const PageAnnotation* current_ = nullptr;
+    std::size_t box_page_ = 0;  // page numbers count from 1
+    std::optional<std::array<double, 4>> page_box_;
 };
 
 }  // namespace

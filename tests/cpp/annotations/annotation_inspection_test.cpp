@@ -260,6 +260,14 @@ TEST(AnnotationInspection, PagesAndTheWalk) {
     AnnotatedPdf itself = document(annotation());
     itself.annots = "30 0 R";
     itself.object(30, "[30 0 R 10 0 R]");
+    // The TrapNet on page 2 lies inside page 1's crop box; only page 2's counts.
+    AnnotatedPdf second_cropped = document(annotation());
+    second_cropped.object(12, annotation({{"Subtype", "/TrapNet"}}));
+    const std::string second_page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Tabs /S /Annots [12 0 R]";
+    second_cropped.more_pages = {second_page + " /CropBox [0 0 15 15] >>"};
+    AnnotatedPdf first_cropped = second_cropped;
+    first_cropped.page_entries += " /CropBox [0 0 15 15]";
+    first_cropped.more_pages = {second_page + " >>"};
     expect_findings({
         {"/Tabs /R", untabbed, {"tabs: page 1 has annotations but no /Tabs /S entry [3]"}},
         {"empty /Annots needs no /Tabs", empty_annots, {}},
@@ -267,6 +275,9 @@ TEST(AnnotationInspection, PagesAndTheWalk) {
         {"direct annotation, entries that are skipped still count",
          direct, {"opacity: annotation 4 on page 1 has /CA other than 1"}},
         {"/Annots that holds itself", itself, {}},
+        {"each page its own crop box", second_cropped, {}},
+        {"each page its own crop box, the other way", first_cropped,
+         {"trapnet: annotation 0 on page 2 is a visible, in-crop-box TrapNet annotation [12]"}},
     });
 }
 
