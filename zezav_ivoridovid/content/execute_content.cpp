@@ -1,5 +1,7 @@
 #include "zezav_ivoridovid/content/execute_content.hpp"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -125,8 +127,14 @@ Result<ContentExecutionSummary, PdfError> join(std::vector<RangeOutcome>& outcom
 }  // namespace
 
 ContentWorkers ContentWorkers::for_this_machine() {
-    // Asking the system reads a file; the answer does not change within a process.
-    static const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, max_threads);
+    // Asking the system reads a file; the answer does not change within a process. A process
+    // kept to fewer processors (taskset, a container's cpuset) gets no more threads than those.
+    static const std::size_t threads = [] {
+        std::size_t usable = std::thread::hardware_concurrency();
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof set, &set) == 0) usable = static_cast<std::size_t>(CPU_COUNT(&set));
+        return std::clamp<std::size_t>(usable, 1, max_threads);
+    }();
     return ContentWorkers{threads};
 }
 
