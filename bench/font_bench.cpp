@@ -1,6 +1,9 @@
 // The font inspection over every PDF named on the command line (directories are searched for
 // *.pdf): after preparation and content execution, the time the fonts take, how many findings
-// they give and the error that ended the inspection, if any. Prints per file and the total.
+// they give and the error that ended the inspection, if any. Prints per file and the total, in
+// wall time and in the processor time of the inspecting thread (steadier on a busy machine).
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -47,33 +50,42 @@ std::size_t findings(const FontEmbeddingSummary& s) {
     return count;
 }
 
+double thread_cpu_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const SafetyLimits limits;
-    double total = 0;
-    std::printf("%-60s %10s %9s  %s\n", "file", "fonts ms", "findings", "error");
+    double total = 0, cpu_total = 0;
+    std::printf("%-60s %10s %10s %9s  %s\n", "file", "fonts ms", "cpu ms", "findings", "error");
     for (const fs::path& path : input_files(argc, argv)) {
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto prepared = prepare_for_validation(bytes, limits);
         if (!prepared || !prepared.value().pages) {
-            std::printf("%-60.60s %10s %9s  not prepared\n", path.filename().string().c_str(), "-", "-");
+            std::printf("%-60.60s %10s %10s %9s  not prepared\n", path.filename().string().c_str(), "-", "-", "-");
             continue;
         }
         auto content = execute_content(prepared.value().object_model, *prepared.value().pages, {}, limits);
         if (!content) {
-            std::printf("%-60.60s %10s %9s  content: %s\n", path.filename().string().c_str(), "-", "-",
+            std::printf("%-60.60s %10s %10s %9s  content: %s\n", path.filename().string().c_str(), "-", "-", "-",
                         content.error().display().c_str());
             continue;
         }
         const auto start = Clock::now();
+        const double cpu_start = thread_cpu_seconds();
         const auto fonts = font_embedding::inspect(prepared.value().object_model, content.value(), limits);
+        const double cpu = thread_cpu_seconds() - cpu_start;
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         total += seconds;
-        std::printf("%-60.60s %10.1f %9zu  %s\n", path.filename().string().c_str(), seconds * 1000,
+        cpu_total += cpu;
+        std::printf("%-60.60s %10.1f %10.1f %9zu  %s\n", path.filename().string().c_str(), seconds * 1000, cpu * 1000,
                     fonts ? findings(fonts.value()) : 0, fonts ? "" : fonts.error().display().c_str());
     }
-    std::printf("\nfont inspection total %.0f ms\n", total * 1000);
+    std::printf("\nfont inspection total %.0f ms, %.0f ms processor time\n", total * 1000, cpu_total * 1000);
     return 0;
 }
