@@ -36,7 +36,7 @@ def test_missing_file_is_reported_on_stderr():
 
 
 @pytest.mark.parametrize("arguments, message", [
-    (["--profile", "4", "x.pdf"], "invalid choice: '4'"),
+    (["--profile", "5", "x.pdf"], "invalid choice: '5'"),
     (["--profile", "pdfa-1b", "x.pdf"], "invalid choice: 'pdfa-1b'"),
     (["--jobs", "0", "x.pdf"], "expected a positive integer"),
     (["--jobs", "many", "x.pdf"], "expected a positive integer"),

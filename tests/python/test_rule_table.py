@@ -70,7 +70,7 @@ def test_profiles_list_what_they_can_report(name, rule_id, present):
 
 
 def test_unimplemented_profiles_list_nothing():
-    assert ValidationProfile.PDF_A_4.rules() == [] and ValidationProfile.PDF_UA_2.rules() == []
+    assert ValidationProfile.PDF_UA_2.rules() == []
 
 
 def test_every_row_id_appears_in_a_test():

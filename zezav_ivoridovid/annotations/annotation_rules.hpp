@@ -12,30 +12,46 @@ using namespace profile_sets;
 inline constexpr Rule subtype{"PDFA1B-ANNOTATION-SUBTYPE-001", Conformance, pdfa,
                               "annotation {} on page {} has a missing or forbidden /Subtype",
                               "PDF/A-1 permits 16 subtypes, PDF/A-2/3 six more"};
+// PDF/A-4 admits PDF 2.0's Projection; each conformance level adds its own: 4e 3D and RichMedia,
+// 4f FileAttachment. One row per level, each reading its own list.
+inline constexpr std::string_view pdfa4_subtype_message = "annotation {} on page {} has a missing or forbidden /Subtype";
+inline constexpr std::string_view pdfa4_subtype_explanation =
+    "PDF/A-4 permits the annotation types of ISO 32000-2 except Sound, Screen and Movie annotations, and "
+    "permits 3D and RichMedia annotations only in PDF/A-4e and FileAttachment annotations only in PDF/A-4f. "
+    "Remove the annotation, or flatten what it shows into the page content, or declare the conformance level "
+    "that admits it.";
+inline constexpr Rule pdfa4_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4},
+                                    pdfa4_subtype_message, {}, "ISO 19005-4 6.3.1", pdfa4_subtype_explanation};
+inline constexpr Rule pdfa4e_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4e},
+                                     pdfa4_subtype_message, "3D and RichMedia are permitted", "ISO 19005-4 6.3.1",
+                                     pdfa4_subtype_explanation};
+inline constexpr Rule pdfa4f_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4f},
+                                     pdfa4_subtype_message, "FileAttachment is permitted", "ISO 19005-4 6.3.1",
+                                     pdfa4_subtype_explanation};
 inline constexpr Rule opacity{"PDFA1B-ANNOTATION-OPACITY-001", Conformance, pdfa1,
                               "annotation {} on page {} has /CA other than 1"};
 // One rule, worded for each family: PDF/A-1 also counts a missing /F, PDF/A-2/3 judge only a present one.
 inline constexpr Rule pdfa1_flags{"PDFA1B-ANNOTATION-FLAGS-001", Conformance, pdfa1,
                                   "annotation {} on page {} is not printable or is hidden, invisible, or not viewable",
                                   "a missing /F counts, for Popup annotations too"};
-inline constexpr Rule pdfa2_flags{"PDFA1B-ANNOTATION-FLAGS-001", Conformance, pdfa2_3,
+inline constexpr Rule pdfa2_flags{"PDFA1B-ANNOTATION-FLAGS-001", Conformance, pdfa2_to_4,
                                   "annotation {} on page {} has invalid PDF/A-2/3 annotation flags",
                                   "only a present /F"};
-inline constexpr Rule flags_present{"PDFA1B-ANNOTATION-FLAGS-PRESENT-001", Conformance, pdfa2_3,
+inline constexpr Rule flags_present{"PDFA1B-ANNOTATION-FLAGS-PRESENT-001", Conformance, pdfa2_to_4,
                                     "annotation {} on page {} has no required /F annotation flags",
                                     "Popup annotations need no /F"};
 inline constexpr Rule appearance_required{
-    "PDFA1B-ANNOTATION-AP-REQUIRED-001", Conformance, pdfa2_3,
+    "PDFA1B-ANNOTATION-AP-REQUIRED-001", Conformance, pdfa2_to_4,
     "annotation {} on page {} has no required /AP appearance dictionary",
     "Link and Popup annotations and annotations with a zero-size /Rect need none"};
-inline constexpr Rule appearance_entries{"PDFA1B-ANNOTATION-AP-ENTRIES-001", Conformance, pdfa,
+inline constexpr Rule appearance_entries{"PDFA1B-ANNOTATION-AP-ENTRIES-001", Conformance, pdfa1_to_4,
                                          "annotation {} on page {} has an /AP dictionary with entries other than "
                                          "only /N"};
-inline constexpr Rule button_appearance{"PDFA1B-WIDGET-BUTTON-APPEARANCE-001", Conformance, pdfa,
+inline constexpr Rule button_appearance{"PDFA1B-WIDGET-BUTTON-APPEARANCE-001", Conformance, pdfa1_to_4,
                                         "annotation {} on page {} is a button Widget whose normal appearance is not "
                                         "a nonempty subdictionary",
                                         "PDF/A-1 accepts a push button's appearance stream"};
-inline constexpr Rule normal_appearance{"PDFA1B-ANNOTATION-NORMAL-APPEARANCE-001", Conformance, pdfa,
+inline constexpr Rule normal_appearance{"PDFA1B-ANNOTATION-NORMAL-APPEARANCE-001", Conformance, pdfa1_to_4,
                                         "annotation {} on page {} has a normal appearance that is not a stream"};
 inline constexpr Rule color{"PDFA1B-ANNOTATION-COLOR-001", Conformance, pdfa1,
                             "annotation {} on page {} contains /C or /IC",
@@ -68,7 +84,7 @@ inline constexpr Rule contents_language{"PDFUA1-ANNOTATION-CONTENTS-LANGUAGE-001
                                         "only when the catalog has no /Lang"};
 
 inline constexpr const Rule* table[] = {
-    &subtype, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
+    &subtype, &pdfa4_subtype, &pdfa4e_subtype, &pdfa4f_subtype, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
     &button_appearance, &normal_appearance, &color, &annot_tag, &link_tag, &link_contents, &contents_alt,
     &trap_net, &printer_mark, &page_tabs, &contents_language,
 };

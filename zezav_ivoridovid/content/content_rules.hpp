@@ -11,14 +11,14 @@ using enum FailureCategory;
 using namespace profile_sets;
 // PDF/A, with the graphics rules.
 inline constexpr Rule icc_cmyk_overprint{
-    "PDFA1B-ICCBased-CMYK-OVERPRINT-001", Conformance, pdfa2_3,
+    "PDFA1B-ICCBased-CMYK-OVERPRINT-001", Conformance, pdfa2_to_4,
     "{location} paints ICCBased CMYK with overprint mode {mode} and enabled overprinting"};
-inline constexpr Rule inherited_resources{"PDFA1B-CONTENT-RESOURCES-001", Conformance, pdfa2_3,
+inline constexpr Rule inherited_resources{"PDFA1B-CONTENT-RESOURCES-001", Conformance, pdfa2_to_4,
                                           "{location} refers to resources inherited from its page: {names}"};
 // The operators as "{label}: {operator}", joined with "; ".
-inline constexpr Rule undefined_operators{"PDFA1B-CONTENT-OPERATOR-001", Conformance, pdfa,
+inline constexpr Rule undefined_operators{"PDFA1B-CONTENT-OPERATOR-001", Conformance, pdfa1_to_4,
                                           "content uses operators not defined by PDF 1.4: {operators}"};
-inline constexpr Rule inline_image_lzw{"PDFA1B-INLINE-IMAGE-LZW-001", Conformance, pdfa,
+inline constexpr Rule inline_image_lzw{"PDFA1B-INLINE-IMAGE-LZW-001", Conformance, pdfa1_to_4,
                                        "{label} declares the forbidden LZW inline-image filter"};
 inline constexpr Rule inline_image_interpolate{"PDFA1B-IMAGE-INTERPOLATE-001", Conformance, pdfa,
                                                "{label} sets the forbidden true inline-image interpolation flag | "

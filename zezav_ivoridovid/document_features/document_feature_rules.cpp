@@ -34,6 +34,8 @@ void validate_document_features(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::embedded_file_mime, features.embedded_file_mime);
     failures.aggregate(rules::file_spec_af_relationship, features.af_relationship);
     failures.aggregate(rules::file_spec_association, features.af_association);
+    failures.aggregate(rules::embedded_file_pdfa4, features.embedded_file_pdfa4);
+    failures.aggregate(rules::info_dictionary, features.info_dictionary);
 }
 
 void validate_pdf_specifications(const RuleInputs& in, Failures& failures) {

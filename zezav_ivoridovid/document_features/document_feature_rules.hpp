@@ -29,18 +29,18 @@ inline constexpr Rule catalog_requirements{"PDFA1B-CATALOG-REQUIREMENTS-001", Co
                                            "document catalog contains /Requirements"};
 inline constexpr Rule alternate_presentations{"PDFA1B-ALTERNATE-PRESENTATIONS-001", Conformance, pdfa2_3,
                                               "document name dictionary contains /AlternatePresentations"};
-inline constexpr Rule needs_rendering{"PDFA1B-CATALOG-NEEDS-RENDERING-001", Conformance, pdfa2_3,
+inline constexpr Rule needs_rendering{"PDFA1B-CATALOG-NEEDS-RENDERING-001", Conformance, pdfa2_to_4,
                                       "document catalog contains a non-false /NeedsRendering value"};
-inline constexpr Rule perms_entries{"PDFA1B-PERMS-ENTRIES-001", Conformance, pdfa2_3,
+inline constexpr Rule perms_entries{"PDFA1B-PERMS-ENTRIES-001", Conformance, pdfa2_to_4,
                                     "permissions dictionary contains a key other than /UR3 or /DocMDP"};
-inline constexpr Rule acroform_xfa{"PDFA1B-ACROFORM-XFA-001", Conformance, pdfa2_3, "the catalog AcroForm contains /XFA"};
-inline constexpr Rule optional_content_name{"PDFA1B-OPTIONAL-CONTENT-NAME-001", Conformance, pdfa2_3,
+inline constexpr Rule acroform_xfa{"PDFA1B-ACROFORM-XFA-001", Conformance, pdfa2_to_4, "the catalog AcroForm contains /XFA"};
+inline constexpr Rule optional_content_name{"PDFA1B-OPTIONAL-CONTENT-NAME-001", Conformance, pdfa2_to_4,
                                             "optional-content configuration {} has no nonempty /Name"};
 inline constexpr Rule optional_content_duplicate_name{"PDFA1B-OPTIONAL-CONTENT-DUPLICATE-NAME-001", Conformance,
-                                                      pdfa2_3, "optional-content configuration {} duplicates /Name {}"};
-inline constexpr Rule optional_content_order{"PDFA1B-OPTIONAL-CONTENT-ORDER-001", Conformance, pdfa2_3,
+                                                      pdfa2_to_4, "optional-content configuration {} duplicates /Name {}"};
+inline constexpr Rule optional_content_order{"PDFA1B-OPTIONAL-CONTENT-ORDER-001", Conformance, pdfa2_to_4,
                                              "optional-content configuration {} /Order omits an OCG"};
-inline constexpr Rule optional_content_as{"PDFA1B-OPTIONAL-CONTENT-AS-001", Conformance, pdfa2_3,
+inline constexpr Rule optional_content_as{"PDFA1B-OPTIONAL-CONTENT-AS-001", Conformance, pdfa2_to_4,
                                           "optional-content configuration {} contains /AS"};
 inline constexpr Rule signature_reference{
     "PDFA1B-SIGNATURE-REFERENCE-001", Conformance, pdfa2_3,
@@ -49,12 +49,28 @@ inline constexpr Rule file_spec_f_and_uf{"PDFA1B-FILE-SPEC-F-AND-UF-001", Confor
                                          "reported a second time for the file specifications of actions"};
 inline constexpr Rule embedded_file_pdfa{"PDFA1B-EMBEDDED-FILE-PDFA-001", Conformance, pdfa2,
                                          "embedded-file stream /{} is not a valid PDF/A-1 or PDF/A-2 document"};
-inline constexpr Rule embedded_file_mime{"PDFA1B-EMBEDDED-FILE-MIME-001", Conformance, pdfa3,
+inline constexpr Rule embedded_file_mime{"PDFA1B-EMBEDDED-FILE-MIME-001", Conformance, pdfa3 | ProfileSet{PdfA4f},
                                          "embedded-file stream /{} has no valid MIME /Subtype"};
-inline constexpr Rule file_spec_af_relationship{"PDFA1B-FILE-SPEC-AF-RELATIONSHIP-001", Conformance, pdfa3,
+inline constexpr Rule file_spec_af_relationship{"PDFA1B-FILE-SPEC-AF-RELATIONSHIP-001", Conformance, pdfa3 | pdfa4,
                                                 "associated-file specification is missing /AFRelationship"};
-inline constexpr Rule file_spec_association{"PDFA1B-FILE-SPEC-ASSOCIATION-001", Conformance, pdfa3,
+inline constexpr Rule file_spec_association{"PDFA1B-FILE-SPEC-ASSOCIATION-001", Conformance, pdfa3 | pdfa4,
                                             "embedded-file specification is not referenced by an /AF association"};
+// PDF/A-4.
+inline constexpr Rule embedded_file_pdfa4{
+    "PDFA4-EMBEDDED-FILE-PDFA-001", Conformance, {PdfA4, PdfA4e},
+    "embedded-file stream /{} is not a valid PDF/A-1, PDF/A-2 or PDF/A-4 document",
+    "a PDF/A-4 file is one with a PDF 2.0 header", "ISO 19005-4 6.9",
+    "PDF/A-4 and PDF/A-4e files may embed only files that are themselves PDF/A-1, PDF/A-2 or PDF/A-4 "
+    "documents; PDF/A-4f admits any file. Convert the embedded file to PDF/A before embedding it, or declare "
+    "PDF/A-4f."};
+inline constexpr Rule info_dictionary{
+    "PDFA4-INFO-DICTIONARY-001", Conformance, pdfa4,
+    "the trailer has a document information dictionary but the catalog has no /PieceInfo | "
+    "the document information dictionary contains /{}, not only /ModDate",
+    {}, "ISO 19005-4 6.1.3",
+    "PDF/A-4 keeps document metadata in the XMP stream alone: a document information dictionary may exist only "
+    "beside a catalog /PieceInfo, and then holds nothing but /ModDate. Remove /Info from the trailer, or every "
+    "entry but /ModDate when page-piece data needs it."};
 // PDF/UA-1.
 inline constexpr Rule pdfua_optional_content_name{"PDFUA1-OPTIONAL-CONTENT-NAME-001", Conformance, pdfua1,
                                                   "optional-content configuration {} has no nonempty /Name"};
@@ -68,7 +84,7 @@ inline constexpr const Rule* table[] = {
     &catalog_requirements, &alternate_presentations, &needs_rendering, &perms_entries, &acroform_xfa,
     &optional_content_name, &optional_content_duplicate_name, &optional_content_order, &optional_content_as,
     &signature_reference, &file_spec_f_and_uf, &embedded_file_pdfa, &embedded_file_mime, &file_spec_af_relationship,
-    &file_spec_association, &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
+    &file_spec_association, &embedded_file_pdfa4, &info_dictionary, &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace document_feature_rules

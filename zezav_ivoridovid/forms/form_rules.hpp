@@ -7,9 +7,9 @@ namespace zezav_ivoridovid {
 namespace form_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule need_appearances{"PDFA1B-ACROFORM-NEED-APPEARANCES-001", Conformance, pdfa,
+inline constexpr Rule need_appearances{"PDFA1B-ACROFORM-NEED-APPEARANCES-001", Conformance, pdfa1_to_4,
                                        "the catalog AcroForm has /NeedAppearances true or a non-boolean value"};
-inline constexpr Rule widget_appearance{"PDFA1B-WIDGET-APPEARANCE-001", Conformance, pdfa,
+inline constexpr Rule widget_appearance{"PDFA1B-WIDGET-APPEARANCE-001", Conformance, pdfa1_to_4,
                                         "Widget annotation {} on page {} has no appearance dictionary",
                                         "widgets with a zero-size /Rect need none"};
 inline constexpr Rule tu_language{"PDFUA1-FORM-FIELD-TU-LANGUAGE-001", Conformance, pdfua1,

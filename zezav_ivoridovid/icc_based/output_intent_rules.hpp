@@ -11,12 +11,12 @@ namespace zezav_ivoridovid {
 namespace output_intent_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa,
+inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa1_to_4,
                               "ICC output profile has class {}, colour space {}, and version {}.{} | could not "
                               "decode ICC output profile stream: {}"};
-inline constexpr Rule identity{"PDFA1B-OUTPUTINTENT-IDENTITY-001", Conformance, pdfa,
+inline constexpr Rule identity{"PDFA1B-OUTPUTINTENT-IDENTITY-001", Conformance, pdfa1_to_4,
                                "output intents reference different indirect destination profiles: {} and {}"};
-inline constexpr Rule pdfx_profile_ref{"PDFA1B-OUTPUTINTENT-PROFILE-REF-001", Conformance, pdfa2_3,
+inline constexpr Rule pdfx_profile_ref{"PDFA1B-OUTPUTINTENT-PROFILE-REF-001", Conformance, pdfa2_to_4,
                                        "a PDF/X OutputIntent contains the forbidden /DestOutputProfileRef entry"};
 
 inline constexpr const Rule* table[] = {&profile, &identity, &pdfx_profile_ref};

@@ -9,7 +9,7 @@ namespace zezav_ivoridovid {
 namespace identification_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule schema{"PDFA1B-ID-SCHEMA-001", Metadata, pdfa,
+inline constexpr Rule schema{"PDFA1B-ID-SCHEMA-001", Metadata, pdfa1_to_4,
                              "XMP does not contain the PDF/A Identification schema"};
 inline constexpr Rule part_prefix{"PDFA1B-ID-PART-PREFIX-001", Metadata, pdfa,
                                   "the PDF/A identification part property uses a lexical prefix other than pdfaid"};

@@ -9,10 +9,10 @@ namespace zezav_ivoridovid {
 namespace xmp_packet_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule parse{"PDFA1B-XMP-001", Metadata, pdfa, "XMP metadata cannot be parsed: {}"};
-inline constexpr Rule packet_bytes{"PDFA1B-XMP-PACKET-BYTES-001", Metadata, pdfa,
+inline constexpr Rule parse{"PDFA1B-XMP-001", Metadata, pdfa1_to_4, "XMP metadata cannot be parsed: {}"};
+inline constexpr Rule packet_bytes{"PDFA1B-XMP-PACKET-BYTES-001", Metadata, pdfa1_to_4,
                                    "the XMP packet header contains the forbidden bytes attribute"};
-inline constexpr Rule packet_encoding{"PDFA1B-XMP-PACKET-ENCODING-001", Metadata, pdfa,
+inline constexpr Rule packet_encoding{"PDFA1B-XMP-PACKET-ENCODING-001", Metadata, pdfa1_to_4,
                                       "the XMP packet header contains the forbidden encoding attribute"};
 inline constexpr Rule encoding{"PDFA1B-XMP-ENCODING-001", Metadata, pdfa2_3, "the XMP package must be encoded as UTF-8"};
 

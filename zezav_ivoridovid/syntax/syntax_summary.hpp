@@ -24,6 +24,7 @@ struct HeaderSummary {
     std::uint64_t header_offset = 0;
     bool header_valid = false;
     bool header_valid_pdfa2 = false;
+    bool header_valid_pdfa4 = false;  // "%PDF-2." and a digit
     bool binary_comment_valid = false;
     bool data_after_eof = false;
     bool linearized = false;

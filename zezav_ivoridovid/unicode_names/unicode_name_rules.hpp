@@ -8,7 +8,7 @@ namespace zezav_ivoridovid {
 namespace unicode_name_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule unicode_name{"PDFA1B-UNICODE-NAME-001", Conformance, pdfa2_3,
+inline constexpr Rule unicode_name{"PDFA1B-UNICODE-NAME-001", Conformance, pdfa2_to_4,
                                    unicode_name_messages::name_not_utf8};
 
 inline constexpr const Rule* table[] = {&unicode_name};

@@ -11,15 +11,23 @@ using enum FailureCategory;
 using enum ValidationProfile;
 using namespace profile_sets;
 inline constexpr std::string_view gating = "only for XMP with the PDF/A identification schema";
-inline constexpr Rule part{"PDFA1B-ID-PART-001", Metadata, pdfa, "XMP declares {} values {}, expected exactly {}",
+inline constexpr Rule part{"PDFA1B-ID-PART-001", Metadata, pdfa1_to_4, "XMP declares {} values {}, expected exactly {}",
                            gating};
 // The conformance rule's id depends on the level the profile asks for.
 inline constexpr Rule level_a_conformance{"PDFA1A-ID-CONFORMANCE-001", Metadata, level_a,
                                           "XMP declares {} values {}, expected exactly {}", gating};
-inline constexpr Rule conformance{"PDFA1B-ID-CONFORMANCE-001", Metadata, {PdfA1b, PdfA2b, PdfA2u, PdfA3b, PdfA3u},
+inline constexpr Rule conformance{"PDFA1B-ID-CONFORMANCE-001", Metadata,
+                                  {PdfA1b, PdfA2b, PdfA2u, PdfA3b, PdfA3u, PdfA4, PdfA4e, PdfA4f},
                                   "XMP declares {} values {}, expected exactly {}", gating};
 
-inline constexpr const Rule* table[] = {&part, &level_a_conformance, &conformance};
+inline constexpr Rule revision{
+    "PDFA4-ID-REV-001", Metadata, pdfa4, "XMP declares PDF/A revision values {}, expected exactly one year of four digits",
+    gating, "ISO 19005-4 6.7.3",
+    "PDF/A-4 files name the revision year of the standard they follow in one pdfaid:rev property of four digits, "
+    "such as 2020. Add the property to the PDF/A identification schema of the document's XMP metadata, next to "
+    "pdfaid:part."};
+
+inline constexpr const Rule* table[] = {&part, &level_a_conformance, &conformance, &revision};
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace declared_value_rules
 
@@ -27,10 +35,13 @@ inline constexpr RuleArea area{__FILE__, table};
 bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile profile);
 
 // Exactly one pdfaid:conformance value, the profile's letter or a level that includes it: "A"
-// also meets level U and B, "U" also meets level B.
+// also meets level U and B, "U" also meets level B. PDF/A-4 itself has no letter and wants none.
 bool declares_single_matching_conformance(const XmpMetadata& xmp, ValidationProfile profile);
 
-// The PDF/A part and conformance rules; each failure names the catalog's Metadata stream.
+// Exactly one pdfaid:rev value of four digits, as PDF/A-4 requires.
+bool declares_single_revision_year(const XmpMetadata& xmp);
+
+// The PDF/A part, conformance and revision rules; each failure names the catalog's Metadata stream.
 void require_single_declared_value(const RuleInputs& inputs, Failures& failures);
 
 }  // namespace zezav_ivoridovid

@@ -19,6 +19,13 @@ bool trailer_id_missing(ValidationProfile profile, const HeaderSummary& header, 
     return absent_or_empty(header.linearized ? header.first_page_trailer_id : header.last_trailer_id);
 }
 
+// PDF/A-1 takes any version line, PDF/A-2 and PDF/A-3 PDF 1.0 to 1.7, PDF/A-4 PDF 2.n.
+bool header_valid_for(ValidationProfile profile, const HeaderSummary& header) {
+    if (is_pdfa1(profile)) return header.header_valid;
+    if (is_pdfa4(profile)) return header.header_valid_pdfa4;
+    return header.header_valid_pdfa2;
+}
+
 }  // namespace
 
 bool metadata_structure_holds(const DocumentFacts& document) {
@@ -32,8 +39,7 @@ void validate_encryption(const RuleInputs& in, Failures& failures) {
 
 void validate_header(const RuleInputs& in, Failures& failures) {
     const HeaderSummary& header = in.inspections.syntax.header;
-    const bool header_valid = is_pdfa1(in.profile) ? header.header_valid : header.header_valid_pdfa2;
-    if (!header_valid) failures.report(rules::header);
+    if (!header_valid_for(in.profile, header)) failures.report(rules::header);
     if (!header.binary_comment_valid) failures.report(rules::header_binary_comment);
     if (header.data_after_eof) failures.report(rules::post_eof_data);
 }

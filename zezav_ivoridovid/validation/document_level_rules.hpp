@@ -11,22 +11,22 @@ namespace document_level_rules {
 using enum FailureCategory;
 using namespace profile_sets;
 // PDF/A path; the encryption message names PDF/A-1b under every PDF/A profile.
-inline constexpr Rule encryption{"PDFA1B-ENCRYPTION-001", Conformance, pdfa, "PDF/A-1b does not permit encryption"};
-inline constexpr Rule header{"PDFA1B-HEADER-001", Conformance, pdfa,
+inline constexpr Rule encryption{"PDFA1B-ENCRYPTION-001", Conformance, pdfa1_to_4, "PDF/A-1b does not permit encryption"};
+inline constexpr Rule header{"PDFA1B-HEADER-001", Conformance, pdfa1_to_4,
                              "the file must start with a PDF header in the form %PDF-n.m"};
 inline constexpr Rule header_binary_comment{
-    "PDFA1B-HEADER-BINARY-COMMENT-001", Conformance, pdfa,
+    "PDFA1B-HEADER-BINARY-COMMENT-001", Conformance, pdfa1_to_4,
     "the PDF header must be immediately followed by a comment with four bytes above 127"};
-inline constexpr Rule post_eof_data{"PDFA1B-POST-EOF-DATA-001", Conformance, pdfa, "data follows the last %%EOF marker"};
-inline constexpr Rule trailer_id{"PDFA1B-TRAILER-ID-001", Conformance, pdfa,
+inline constexpr Rule post_eof_data{"PDFA1B-POST-EOF-DATA-001", Conformance, pdfa1_to_4, "data follows the last %%EOF marker"};
+inline constexpr Rule trailer_id{"PDFA1B-TRAILER-ID-001", Conformance, pdfa1_to_4,
                                  "the applicable document trailer does not contain an ID entry"};
 inline constexpr Rule linearized_trailer_id{"PDFA1B-LINEARIZED-TRAILER-ID-001", Conformance, pdfa1,
                                             "the first-page and last trailer ID values differ in a linearized PDF"};
-inline constexpr Rule catalog{"PDFA1B-CATALOG-001", Conformance, pdfa,
+inline constexpr Rule catalog{"PDFA1B-CATALOG-001", Conformance, pdfa1_to_4,
                               "document trailer does not resolve to a Catalog dictionary"};
-inline constexpr Rule metadata_structure{"PDFA1B-METADATA-STRUCTURE-001", Metadata, pdfa,
+inline constexpr Rule metadata_structure{"PDFA1B-METADATA-STRUCTURE-001", Metadata, pdfa1_to_4,
                                          "catalog Metadata must resolve to a stream with /Type /Metadata and /Subtype /XML"};
-inline constexpr Rule metadata_filter{"PDFA1B-METADATA-FILTER-001", Metadata, pdfa,
+inline constexpr Rule metadata_filter{"PDFA1B-METADATA-FILTER-001", Metadata, pdfa1_to_4,
                                       "the catalog metadata stream dictionary contains a Filter key"};
 // PDF/UA-1 path.
 inline constexpr Rule pdfua_header{"PDFUA1-HEADER-001", Conformance, pdfua1,

@@ -60,9 +60,9 @@ TEST(Profiles, GatingGroups) {
         {P::PdfA3b, true, false, true, false, false, false, true},
         {P::PdfA3a, true, false, true, true, true, true, true},
         {P::PdfA3u, true, false, true, false, true, true, true},
-        {P::PdfA4, false, false, false, false, false, false, false},
-        {P::PdfA4e, false, false, false, false, false, false, false},
-        {P::PdfA4f, false, false, false, false, false, false, false},
+        {P::PdfA4, true, false, false, false, false, false, true},
+        {P::PdfA4e, true, false, false, false, false, false, true},
+        {P::PdfA4f, true, false, false, false, false, false, true},
         {P::PdfUa1, false, false, false, false, false, false, true},
         {P::PdfUa2, false, false, false, false, false, false, false},
     };
