@@ -15,6 +15,7 @@ void validate_document_features(const RuleInputs& in, Failures& failures) {
     const DocumentFeatureSummary& features = features_of(in);
     if (features.names_has_embedded_files) failures.report(rules::names_embedded_files, features.catalog_id);
     if (features.has_oc_properties) failures.report(rules::optional_content, features.catalog_id);
+    if (!features.names_has_embedded_files) failures.report(rules::embedded_files_present, features.catalog_id);
 
     failures.aggregate(rules::page_boundary, features.page_boundaries);
     failures.aggregate(rules::pres_steps, features.pres_steps);

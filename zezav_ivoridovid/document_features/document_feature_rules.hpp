@@ -53,7 +53,7 @@ inline constexpr Rule embedded_file_mime{"PDFA1B-EMBEDDED-FILE-MIME-001", Confor
                                          "embedded-file stream /{} has no valid MIME /Subtype"};
 inline constexpr Rule file_spec_af_relationship{"PDFA1B-FILE-SPEC-AF-RELATIONSHIP-001", Conformance, pdfa3 | pdfa4,
                                                 "associated-file specification is missing /AFRelationship"};
-inline constexpr Rule file_spec_association{"PDFA1B-FILE-SPEC-ASSOCIATION-001", Conformance, pdfa3 | pdfa4,
+inline constexpr Rule file_spec_association{"PDFA1B-FILE-SPEC-ASSOCIATION-001", Conformance, pdfa3,
                                             "embedded-file specification is not referenced by an /AF association"};
 // PDF/A-4.
 inline constexpr Rule embedded_file_pdfa4{
@@ -63,6 +63,11 @@ inline constexpr Rule embedded_file_pdfa4{
     "PDF/A-4 and PDF/A-4e files may embed only files that are themselves PDF/A-1, PDF/A-2 or PDF/A-4 "
     "documents; PDF/A-4f admits any file. Convert the embedded file to PDF/A before embedding it, or declare "
     "PDF/A-4f."};
+inline constexpr Rule embedded_files_present{
+    "PDFA4-EMBEDDED-FILES-001", Conformance, {PdfA4f},
+    "the catalog Names dictionary has no EmbeddedFiles entry", {}, "ISO 19005-4 6.9",
+    "A PDF/A-4f file is one that carries embedded files, listed in the EmbeddedFiles name tree of the catalog's "
+    "name dictionary. Add the embedded files to that name tree, or declare PDF/A-4 when the file embeds none."};
 inline constexpr Rule info_dictionary{
     "PDFA4-INFO-DICTIONARY-001", Conformance, pdfa4,
     "the trailer has a document information dictionary but the catalog has no /PieceInfo | "
@@ -84,7 +89,7 @@ inline constexpr const Rule* table[] = {
     &catalog_requirements, &alternate_presentations, &needs_rendering, &perms_entries, &acroform_xfa,
     &optional_content_name, &optional_content_duplicate_name, &optional_content_order, &optional_content_as,
     &signature_reference, &file_spec_f_and_uf, &embedded_file_pdfa, &embedded_file_mime, &file_spec_af_relationship,
-    &file_spec_association, &embedded_file_pdfa4, &info_dictionary, &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
+    &file_spec_association, &embedded_file_pdfa4, &embedded_files_present, &info_dictionary, &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace document_feature_rules

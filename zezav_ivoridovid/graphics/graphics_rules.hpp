@@ -40,10 +40,16 @@ inline constexpr Rule halftone_name{"PDFA1B-HALFTONE-NAME-001", Conformance, pdf
 inline constexpr Rule halftone_transfer_function{"PDFA1B-HALFTONE-TRANSFER-FUNCTION-001", Conformance, pdfa2_to_4,
                                                  "a {} halftone has an invalid /TransferFunction entry"};
 
+inline constexpr Rule halftone_origin{
+    "PDFA4-EXTGSTATE-HTO-001", Conformance, pdfa4, "a used ExtGState dictionary contains /HTO", {},
+    "ISO 19005-4 6.2.5",
+    "The halftone origin (/HTO) of PDF 2.0 moves the halftone screen per device, so PDF/A-4 forbids it in an "
+    "extended graphics state. Remove the /HTO entry from the ExtGState dictionary."};
+
 inline constexpr const Rule* table[] = {
     &transfer_function, &transfer_function_2,      &rendering_intent, &extgstate_soft_mask, &xobject_soft_mask,
     &transparency_group, &blend_mode,              &stroke_alpha,     &fill_alpha,          &transparency_group_space,
-    &halftone_phase,    &halftone_type,            &halftone_name,    &halftone_transfer_function,
+    &halftone_phase,    &halftone_origin,          &halftone_type,            &halftone_name,    &halftone_transfer_function,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace graphics_rules

@@ -11,15 +11,15 @@ using enum FailureCategory;
 using namespace profile_sets;
 inline constexpr Rule schema{"PDFA1B-ID-SCHEMA-001", Metadata, pdfa1_to_4,
                              "XMP does not contain the PDF/A Identification schema"};
-inline constexpr Rule part_prefix{"PDFA1B-ID-PART-PREFIX-001", Metadata, pdfa,
+inline constexpr Rule part_prefix{"PDFA1B-ID-PART-PREFIX-001", Metadata, pdfa1_to_4,
                                   "the PDF/A identification part property uses a lexical prefix other than pdfaid"};
 inline constexpr Rule conformance_prefix{
-    "PDFA1B-ID-CONFORMANCE-PREFIX-001", Metadata, pdfa,
+    "PDFA1B-ID-CONFORMANCE-PREFIX-001", Metadata, pdfa1_to_4,
     "the PDF/A identification conformance property uses a lexical prefix other than pdfaid"};
-inline constexpr Rule amd_prefix{"PDFA1B-ID-AMD-PREFIX-001", Metadata, pdfa,
+inline constexpr Rule amd_prefix{"PDFA1B-ID-AMD-PREFIX-001", Metadata, pdfa1_to_4,
                                  "the PDF/A identification amd property uses a lexical prefix other than pdfaid"};
 // The corr property only exists from PDF/A-2 on.
-inline constexpr Rule corr_prefix{"PDFA1B-ID-CORR-PREFIX-001", Metadata, pdfa2_3,
+inline constexpr Rule corr_prefix{"PDFA1B-ID-CORR-PREFIX-001", Metadata, pdfa2_to_4,
                                   "the PDF/A identification corr property uses a lexical prefix other than pdfaid"};
 inline constexpr Rule pdfua_schema{"PDFUA1-ID-SCHEMA-001", Metadata, pdfua1,
                                    "XMP does not contain the PDF/UA Identification schema"};

@@ -15,6 +15,8 @@ namespace {
 using P = ValidationProfile;
 using testing::expect_rule_decides_compliance;
 using testing::expect_rule_on_both_paths;
+using testing::TestPdf;
+using testing::xmp_packet;
 
 constexpr std::string_view pdf20_header = "%PDF-2.0\n%\xE2\xE3\xCF\xD3\n";
 constexpr std::string_view declares_4 = "pdfaid:part='4' pdfaid:rev='2020'";
@@ -26,6 +28,7 @@ struct Knobs {
     std::string_view page = "";     // further page entries
     std::string_view object5 = "";  // a further object, for the entries to refer to
     std::string_view trailer = "";  // further trailer entries
+    std::string_view contents = ""; // the page's content stream, object 6, when not empty
 };
 
 // Object 1 is the catalog, 2 the page tree, 3 the page, 4 the Metadata stream, 5 what the case needs.
@@ -37,6 +40,8 @@ std::string pdfa4_file(const Knobs& knobs) {
         .object(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] " + std::string(knobs.page) + " >>")
         .stream(4, "<< /Type /Metadata /Subtype /XML /Length " + std::to_string(packet.size()) + " >>", packet);
     if (!knobs.object5.empty()) pdf.object(5, std::string(knobs.object5));
+    if (!knobs.contents.empty())
+        pdf.stream(6, "<< /Length " + std::to_string(knobs.contents.size()) + " >>", knobs.contents);
     pdf.trailer("/Root 1 0 R /ID [<0123456789ABCDEF0123456789ABCDEF> <0123456789ABCDEF0123456789ABCDEF>] " +
                 std::string(knobs.trailer));
     return pdf.build();
@@ -92,6 +97,12 @@ TEST(PdfA4, RulesWherePdfA4Differs) {
          "PDFA4-ADDITIONAL-ACTIONS-001", true},
         {"page open trigger", {.page = "/AA << /O << /S /GoTo /D [3 0 R /Fit] >> >>"}, P::PdfA4,
          "PDFA4-ADDITIONAL-ACTIONS-001", true},
+        {"halftone origin",
+         {.page = "/Contents 6 0 R /Resources << /ExtGState << /G0 << /HTO [0 0] >> >> >>", .contents = "/G0 gs"},
+         P::PdfA4, "PDFA4-EXTGSTATE-HTO-001", true},
+        {"no embedded files in PDF/A-4f",
+         {.identification = "pdfaid:part='4' pdfaid:conformance='F' pdfaid:rev='2020'"}, P::PdfA4f,
+         "PDFA4F-EMBEDDED-FILES-001", true},
         {"user trigger in a catalog /AA", {.catalog = "/AA << /E << /S /GoTo /D [3 0 R /Fit] >> >>"}, P::PdfA4,
          "PDFA4-ADDITIONAL-ACTIONS-001", false},
     };
@@ -188,11 +199,11 @@ TEST(PdfA4, DeclarationErrors) {
         EXPECT_EQ(report.error().display(), c.error);
         EXPECT_EQ(answer.error().display(), c.error);
     }
-    const std::string declared_4f =
-        pdfa4_file({.identification = "pdfaid:part='4' pdfaid:conformance='F' pdfaid:rev='2020'"});
-    const auto report = validate_pdf_bytes(declared_4f, std::nullopt, {});
+    const std::string declared_4e =
+        pdfa4_file({.identification = "pdfaid:part='4' pdfaid:conformance='E' pdfaid:rev='2020'"});
+    const auto report = validate_pdf_bytes(declared_4e, std::nullopt, {});
     ASSERT_TRUE(report) << report.error().display();
-    EXPECT_EQ(report.value().profile, P::PdfA4f);
+    EXPECT_EQ(report.value().profile, P::PdfA4e);
     EXPECT_TRUE(report.value().is_compliant);
 }
 
