@@ -122,7 +122,7 @@ def test_list_rules_names_each_rule_with_its_file():
 def test_list_rules_of_every_profile_under_headings():
     lines = revod("--list-rules").stdout.splitlines()
     headings = [line for line in lines if line.startswith("# ")]
-    assert headings == ["# 1b", "# 1a", "# 2b", "# 2a", "# 2u", "# 3b", "# 3a", "# 3u", "# ua1"]
+    assert headings == ["# 1b", "# 1a", "# 2b", "# 2a", "# 2u", "# 3b", "# 3a", "# 3u", "# 4", "# 4e", "# 4f", "# ua1"]
     assert "PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001\tCONFORMANCE" in "\n".join(lines[lines.index("# ua1"):])
 
 
