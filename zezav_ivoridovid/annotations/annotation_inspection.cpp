@@ -134,6 +134,9 @@ public:
             if (!subtype || !listed(*subtype, pdfa4e_only_subtypes)) add(summary_.pdfa4e_subtype, rules::pdfa4_subtype);
             if (subtype != "FileAttachment") add(summary_.pdfa4f_subtype, rules::pdfa4_subtype);
         }
+        if (subtype == "3D") {
+            if (auto error = inspect_3d_stream()) return error;
+        }
         if (auto error = inspect_contents_language()) return error;
         if (auto error = inspect_opacity()) return error;
         inspect_flags(subtype, f);
@@ -149,6 +152,18 @@ public:
 
 private:
     void add(std::vector<RuleFailure>& list, const Rule& rule) { list.push_back(annotation_finding(*current_, rule)); }
+
+    // The artwork of a 3D annotation, when /3DD is a 3D stream, is U3D or PRC data.
+    std::optional<PdfError> inspect_3d_stream() {
+        auto artwork = resolve_optional(document_, current_->annotation.get("3DD"), limits_.max_reference_depth);
+        if (!artwork) return std::move(artwork).error();
+        const pdf_reader::Stream* stream = artwork.value() ? artwork.value()->as_stream() : nullptr;
+        if (!stream) return std::nullopt;
+        auto format = resolved_name(document_, stream->dictionary(), "Subtype", limits_.max_reference_depth);
+        if (!format) return std::move(format).error();
+        if (format.value() != "U3D" && format.value() != "PRC") add(summary_.three_d_formats, rules::three_d_format);
+        return std::nullopt;
+    }
 
     // The PDF/UA-1 checks of a visible annotation inside the crop box. Widgets are the form
     // inspection's.

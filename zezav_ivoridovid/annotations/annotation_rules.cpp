@@ -16,6 +16,7 @@ void validate_annotations(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::pdfa4_subtype, found.pdfa4_subtype);
     failures.aggregate(rules::pdfa4e_subtype, found.pdfa4e_subtype);
     failures.aggregate(rules::pdfa4f_subtype, found.pdfa4f_subtype);
+    failures.aggregate(rules::three_d_format, found.three_d_formats);
     failures.aggregate(rules::opacity, found.opacity);
     failures.aggregate(rules::pdfa1_flags, found.pdfa1_flags);
     failures.aggregate(rules::pdfa2_flags, found.pdfa2_flags);

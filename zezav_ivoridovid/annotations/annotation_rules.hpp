@@ -28,6 +28,12 @@ inline constexpr Rule pdfa4e_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance
 inline constexpr Rule pdfa4f_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4f},
                                      pdfa4_subtype_message, "FileAttachment is permitted", "ISO 19005-4 6.3.1",
                                      pdfa4_subtype_explanation};
+inline constexpr Rule three_d_format{
+    "PDFA4-3D-STREAM-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4e},
+    "annotation {} on page {} has a 3D stream whose /Subtype is neither /U3D nor /PRC", {}, "ISO 19005-4 6.3.1",
+    "PDF/A-4e admits 3D annotations whose artwork is U3D or PRC data, the two formats ISO 32000-2 defines, so "
+    "that a reader can render them. Write the 3D stream's /Subtype as /U3D or /PRC to match its data, or convert "
+    "the model to one of them."};
 inline constexpr Rule opacity{"PDFA1B-ANNOTATION-OPACITY-001", Conformance, pdfa1,
                               "annotation {} on page {} has /CA other than 1"};
 // One rule, worded for each family: PDF/A-1 also counts a missing /F, PDF/A-2/3 judge only a present one.
@@ -84,7 +90,7 @@ inline constexpr Rule contents_language{"PDFUA1-ANNOTATION-CONTENTS-LANGUAGE-001
                                         "only when the catalog has no /Lang"};
 
 inline constexpr const Rule* table[] = {
-    &subtype, &pdfa4_subtype, &pdfa4e_subtype, &pdfa4f_subtype, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
+    &subtype, &pdfa4_subtype, &pdfa4e_subtype, &pdfa4f_subtype, &three_d_format, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
     &button_appearance, &normal_appearance, &color, &annot_tag, &link_tag, &link_contents, &contents_alt,
     &trap_net, &printer_mark, &page_tabs, &contents_language,
 };

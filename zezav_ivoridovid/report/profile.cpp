@@ -24,7 +24,7 @@ constexpr std::array<ProfileRow, profile_count> profile_rows{{
     {"PDF/A-3a", "PdfA3a", "3a", 156, 3, 'A'},
     {"PDF/A-3u", "PdfA3u", "3u", 148, 3, 'U'},
     {"PDF/A-4", "PdfA4", "4", 110, 4, '\0'},
-    {"PDF/A-4e", "PdfA4e", "4e", 110, 4, 'E'},
+    {"PDF/A-4e", "PdfA4e", "4e", 111, 4, 'E'},
     {"PDF/A-4f", "PdfA4f", "4f", 111, 4, 'F'},
     {"PDF/UA-1", "PdfUa1", "ua1", 91, 1, '\0'},
     {"PDF/UA-2", "PdfUa2", "ua2", 0, 2, '\0'},

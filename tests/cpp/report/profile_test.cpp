@@ -26,7 +26,7 @@ TEST(Profiles, TableColumns) {
         {P::PdfA2b, "PDF/A-2b", "PdfA2b", "2b", 144, 2, 'B'}, {P::PdfA2a, "PDF/A-2a", "PdfA2a", "2a", 154, 2, 'A'},
         {P::PdfA2u, "PDF/A-2u", "PdfA2u", "2u", 146, 2, 'U'}, {P::PdfA3b, "PDF/A-3b", "PdfA3b", "3b", 146, 3, 'B'},
         {P::PdfA3a, "PDF/A-3a", "PdfA3a", "3a", 156, 3, 'A'}, {P::PdfA3u, "PDF/A-3u", "PdfA3u", "3u", 148, 3, 'U'},
-        {P::PdfA4, "PDF/A-4", "PdfA4", "4", 110, 4, std::nullopt}, {P::PdfA4e, "PDF/A-4e", "PdfA4e", "4e", 110, 4, 'E'},
+        {P::PdfA4, "PDF/A-4", "PdfA4", "4", 110, 4, std::nullopt}, {P::PdfA4e, "PDF/A-4e", "PdfA4e", "4e", 111, 4, 'E'},
         {P::PdfA4f, "PDF/A-4f", "PdfA4f", "4f", 111, 4, 'F'}, {P::PdfUa1, "PDF/UA-1", "PdfUa1", "ua1", 91, 1, std::nullopt},
         {P::PdfUa2, "PDF/UA-2", "PdfUa2", "ua2", 0, 2, std::nullopt},
     };

@@ -28,7 +28,8 @@ struct Knobs {
     std::string_view page = "";     // further page entries
     std::string_view object5 = "";  // a further object, for the entries to refer to
     std::string_view trailer = "";  // further trailer entries
-    std::string_view contents = ""; // the page's content stream, object 6, when not empty
+    std::string_view contents = ""; // the data of stream 6, when not empty (the page's contents, say)
+    std::string_view stream6 = "";  // further entries of stream 6
 };
 
 // Object 1 is the catalog, 2 the page tree, 3 the page, 4 the Metadata stream, 5 what the case needs.
@@ -41,7 +42,8 @@ std::string pdfa4_file(const Knobs& knobs) {
         .stream(4, "<< /Type /Metadata /Subtype /XML /Length " + std::to_string(packet.size()) + " >>", packet);
     if (!knobs.object5.empty()) pdf.object(5, std::string(knobs.object5));
     if (!knobs.contents.empty())
-        pdf.stream(6, "<< /Length " + std::to_string(knobs.contents.size()) + " >>", knobs.contents);
+        pdf.stream(6, "<< /Length " + std::to_string(knobs.contents.size()) + " " + std::string(knobs.stream6) + " >>",
+                   knobs.contents);
     pdf.trailer("/Root 1 0 R /ID [<0123456789ABCDEF0123456789ABCDEF> <0123456789ABCDEF0123456789ABCDEF>] " +
                 std::string(knobs.trailer));
     return pdf.build();
@@ -57,6 +59,7 @@ TEST(PdfA4, RulesWherePdfA4Differs) {
     const std::string three_d = annotation("3D");
     const std::string attachment = annotation("FileAttachment");
     const std::string projection = annotation("Projection");
+    const std::string three_d_artwork = "<< /Type /Annot /Subtype /3D /Rect [0 0 0 0] /F 4 /3DD 6 0 R >>";
     const struct {
         const char* label;
         Knobs knobs;
@@ -119,22 +122,27 @@ TEST(PdfA4, RulesWherePdfA4Differs) {
     const struct {
         const char* label;
         std::string_view annotation;
+        std::string_view stream6;  // a 3D stream's entries
         P profile;
         const char* rule_id;
         bool reported;
     } annotation_cases[] = {
-        {"Sound", sound, P::PdfA4e, "PDFA4E-ANNOTATION-SUBTYPE-001", true},
-        {"3D as 4", three_d, P::PdfA4, "PDFA4-ANNOTATION-SUBTYPE-001", true},
-        {"3D as 4e", three_d, P::PdfA4e, "PDFA4E-ANNOTATION-SUBTYPE-001", false},
-        {"FileAttachment as 4", attachment, P::PdfA4, "PDFA4-ANNOTATION-SUBTYPE-001", true},
-        {"FileAttachment as 4f", attachment, P::PdfA4f, "PDFA4F-ANNOTATION-SUBTYPE-001", false},
-        {"Projection", projection, P::PdfA4, "PDFA4-ANNOTATION-SUBTYPE-001", false},
-        {"page-visible trigger", page_visible, P::PdfA4, "PDFA4-ADDITIONAL-ACTIONS-001", true},
-        {"page-visible trigger of a Widget", widget_visible, P::PdfA4, "PDFA4-ADDITIONAL-ACTIONS-001", false},
+        {"Sound", sound, "", P::PdfA4e, "PDFA4E-ANNOTATION-SUBTYPE-001", true},
+        {"3D as 4", three_d, "", P::PdfA4, "PDFA4-ANNOTATION-SUBTYPE-001", true},
+        {"3D as 4e", three_d, "", P::PdfA4e, "PDFA4E-ANNOTATION-SUBTYPE-001", false},
+        {"FileAttachment as 4", attachment, "", P::PdfA4, "PDFA4-ANNOTATION-SUBTYPE-001", true},
+        {"FileAttachment as 4f", attachment, "", P::PdfA4f, "PDFA4F-ANNOTATION-SUBTYPE-001", false},
+        {"Projection", projection, "", P::PdfA4, "PDFA4-ANNOTATION-SUBTYPE-001", false},
+        {"3D stream of lower-case u3d", three_d_artwork, "/Type /3D /Subtype /u3d", P::PdfA4e,
+         "PDFA4E-3D-STREAM-SUBTYPE-001", true},
+        {"3D stream of PRC", three_d_artwork, "/Type /3D /Subtype /PRC", P::PdfA4e, "PDFA4E-3D-STREAM-SUBTYPE-001",
+         false},
+        {"page-visible trigger", page_visible, "", P::PdfA4, "PDFA4-ADDITIONAL-ACTIONS-001", true},
+        {"page-visible trigger of a Widget", widget_visible, "", P::PdfA4, "PDFA4-ADDITIONAL-ACTIONS-001", false},
     };
     for (const auto& c : annotation_cases) {
-        expect_rule_on_both_paths(c.label, pdfa4_file({.page = annots, .object5 = c.annotation}), c.profile,
-                                  c.rule_id, c.reported);
+        const Knobs knobs{.page = annots, .object5 = c.annotation, .contents = "x", .stream6 = c.stream6};
+        expect_rule_on_both_paths(c.label, pdfa4_file(knobs), c.profile, c.rule_id, c.reported);
     }
 }
 
