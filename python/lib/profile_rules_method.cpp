@@ -12,11 +12,12 @@ namespace {
 
 namespace core = zezav_ivoridovid;
 
-// (reported id, category, message or pattern, gating, file) for one row.
+// (reported id, category, message or pattern, gating, file, clause, explanation) for one row.
 PyObject* rule_tuple(const core::ListedRule& listed) {
     const core::Rule& rule = *listed.rule;
-    return Py_BuildValue("(NNNNN)", new_text(listed.reported_id), category_member(rule.category),
-                         new_text(rule.message), new_text(rule.gating), new_text(listed.file));
+    return Py_BuildValue("(NNNNNNN)", new_text(listed.reported_id), category_member(rule.category),
+                         new_text(rule.message), new_text(rule.gating), new_text(listed.file), new_text(rule.clause),
+                         new_text(rule.explanation));
 }
 
 PyObject* rules(PyObject*, PyObject* self) {
@@ -38,7 +39,9 @@ PyMethodDef method{"rules", rules, METH_O,
      "rules()\n--\n\n"
      "The rules that can report under this profile, ordered by rule id: tuples of (rule id as reported, "
      "FailureCategory, message or its pattern with {} placeholders, the condition the rule applies beyond "
-     "its profiles or '', source file of its row). Empty for a profile that is not implemented."};
+     "its profiles or '', source file of its row, the clauses of the standards that state the requirement, "
+     "what the rule checks and how a producer usually fixes it in plain words). Empty for a profile that is "
+     "not implemented."};
 
 }  // namespace
 

@@ -87,7 +87,10 @@ def parser():
     parser.add_argument("--json", action="store_true", help="print one JSON line per file")
     parser.add_argument("--list-rules", action="store_true",
                         help="list the rules the profile (default: every profile) can report, with category, "
-                             "source file and message, and exit")
+                             "source file, message and clause, and exit")
+    parser.add_argument("--explain", metavar="RULE-ID",
+                        help="print what the rule checks, the profiles it applies under, the clauses of the "
+                             "standards behind it and its message, and exit")
     parser.add_argument("--jobs", type=_positive_integer, metavar="N",
                         help="files validated at the same time (default: the number of processors)")
     parser.add_argument("--version", action="version", version=f"revod {revod.__version__}")
@@ -124,6 +127,10 @@ def parse(argv):
     if arguments.list_rules:
         if arguments.files:
             raise UsageError("--list-rules takes no files")
+        return arguments
+    if arguments.explain:
+        if arguments.files:
+            raise UsageError("--explain takes no files")
         return arguments
     if not arguments.files:
         raise UsageError("the following arguments are required: FILE")

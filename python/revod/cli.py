@@ -2,6 +2,7 @@
                 [--max-input-size SIZE] [--max-decoded-stream-size SIZE] ...
                 [--output FILE.jsonl [--resume]] [--dask ADDRESS [--batch-size N]]
    revod --list-rules [--profile NAME]
+   revod --explain RULE-ID
    revod --version
 
 Validates PDF files and prints a text report per file, or one JSON line per file with
@@ -23,6 +24,7 @@ from revod.jsonl_output import JsonLinesOutput, OutputError
 from revod.progress import Progress
 from revod.records import path_key, record_lines
 from revod.report_printer import ReportPrinter
+from revod.rule_explanation import explanation_lines
 from revod.rule_list import rule_lines
 from revod.summary import EXIT_ERROR, Summary, worst_exit_code
 from revod.thread_runner import run_in_threads
@@ -101,6 +103,15 @@ def _summarised(summary, shown, total, progress):
             print(summary.render(time.monotonic() - started, interrupted_total), end="", file=sys.stderr, flush=True)
 
 
+def _explain(rule_id):
+    lines = explanation_lines(rule_id)
+    if lines is None:
+        print(f"revod: error: unknown rule id {rule_id} (see revod --list-rules)", file=sys.stderr, flush=True)
+        return EXIT_ERROR
+    print("\n".join(lines))
+    return 0
+
+
 def main(argv=None):
     arguments = parse_or_explain(sys.argv[1:] if argv is None else argv)
     if arguments is None:
@@ -116,6 +127,8 @@ def main(argv=None):
         if arguments.list_rules:
             print("\n".join(rule_lines([arguments.profile] if arguments.profile else list(PROFILES))))
             return 0
+        if arguments.explain:
+            return _explain(arguments.explain)
         files = unique_files(collect_inputs(arguments.files, report_problem, recursive=arguments.recursive,
                                             patterns=arguments.include or DEFAULT_PATTERNS))
         codes = (_write_records if arguments.output else _print_reports)(files, arguments)

@@ -1,7 +1,11 @@
 """The rule table as `revod --list-rules` prints it: one line per rule a profile can report,
-with its id as the report shows it, category, source file of its row and message."""
+with its id as the report shows it, category, source file of its row, message and clause."""
 
 from revod.validation import PROFILES
+
+
+def category_name(category):
+    return str(category).rpartition(".")[2]  # FailureCategory.METADATA
 
 
 def rule_lines(profile_codes):
@@ -10,8 +14,7 @@ def rule_lines(profile_codes):
     for code in profile_codes:
         if len(profile_codes) > 1:
             lines.append(f"# {code}")
-        for rule_id, category, message, gating, file in PROFILES[code].rules():
+        for rule_id, category, message, gating, file, clause, _ in PROFILES[code].rules():
             condition = f" [{gating}]" if gating else ""
-            category_name = str(category).rpartition(".")[2]  # FailureCategory.METADATA
-            lines.append(f"{rule_id}\t{category_name}\t{file}\t{message}{condition}")
+            lines.append(f"{rule_id}\t{category_name(category)}\t{file}\t{message}{condition}\t{clause}")
     return lines

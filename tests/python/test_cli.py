@@ -48,6 +48,7 @@ def test_missing_file_is_reported_on_stderr():
     (["--batch-size", "2", "x.pdf"], "--batch-size applies only with --dask"),
     (["--batch-size", "0", "--dask", "local:2", "x.pdf"], "expected a positive integer"),
     (["--list-rules", "x.pdf"], "--list-rules takes no files"),
+    (["--explain", "PDFA1B-HEADER-001", "x.pdf"], "--explain takes no files"),
     (["--dask", "foo", "x.pdf"], "expected local:N or a scheduler address [PROTOCOL://]HOST:PORT, got 'foo'"),
     (["--dask", "tcp://host:99999", "x.pdf"], "got 'tcp://host:99999'"),
     (["--dask", "local:2", "-"], "standard input (-) cannot be sent to Dask workers"),
@@ -109,13 +110,16 @@ def test_limit_errors_name_the_option_that_raises_them(pdf_files):
     assert objects.stderr.endswith("-object limit; raise it with --max-object-count\n")
 
 
+STREAM_LENGTH_CLAUSE = "ISO 19005-1 6.1.7; ISO 19005-2 6.1.7.1; ISO 19005-3 6.1.7.1"
+
+
 def test_list_rules_names_each_rule_with_its_file():
     result = revod("--list-rules", "--profile", "2b")
     assert result.returncode == 0
     rows = {line.split("\t")[0]: line.split("\t")[1:] for line in result.stdout.splitlines()}
     assert rows["PDFA2B-STREAM-LENGTH-001"] == [
         "CONFORMANCE", "zezav_ivoridovid/stream_safety/stream_safety_rules.hpp",
-        "a stream /Length does not match its raw content length"]
+        "a stream /Length does not match its raw content length", STREAM_LENGTH_CLAUSE]
     assert all(rule_id.startswith("PDFA2B-") for rule_id in rows)
 
 
@@ -124,6 +128,35 @@ def test_list_rules_of_every_profile_under_headings():
     headings = [line for line in lines if line.startswith("# ")]
     assert headings == ["# 1b", "# 1a", "# 2b", "# 2a", "# 2u", "# 3b", "# 3a", "# 3u", "# 4", "# 4e", "# 4f", "# ua1"]
     assert "PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001\tCONFORMANCE" in "\n".join(lines[lines.index("# ua1"):])
+
+
+@pytest.mark.parametrize("rule_id", ["PDFA1B-STREAM-LENGTH-001", "PDFA3U-STREAM-LENGTH-001"])
+def test_explain_shows_the_row_behind_an_id_in_any_of_its_forms(rule_id):
+    result = revod("--explain", rule_id)
+    assert (result.returncode, result.stderr) == (0, "")
+    lines = result.stdout.splitlines()
+    assert lines[:4] == ["Rule: PDFA1B-STREAM-LENGTH-001", "Category: CONFORMANCE",
+                         "Profiles: 1b 1a 2b 2a 2u 3b 3a 3u", f"Clause: {STREAM_LENGTH_CLAUSE}"]
+    assert lines[-1] == "Message: a stream /Length does not match its raw content length"
+    explanation = " ".join(line.strip() for line in lines[4:-1])
+    row = next(row for row in P.PDF_A_1B.rules() if row[0] == "PDFA1B-STREAM-LENGTH-001")
+    assert explanation == "Explanation: " + row[6] and all(len(line) <= 100 for line in lines[4:-1])
+
+
+def test_explain_shows_each_row_of_an_id_with_rows_per_profile_family():
+    blocks = revod("--explain", "PDFA2B-STREAM-FILTER-001").stdout.split("\n\n")
+    assert [block.splitlines()[:3] for block in blocks] == [
+        ["Rule: PDFA2B-STREAM-FILTER-001", "Category: CONFORMANCE", "Profiles: 2b 2a 2u 3b 3a 3u"]]
+    lines = revod("--explain", "PDFA2U-ID-CONFORMANCE-001").stdout.splitlines()
+    assert [line for line in lines if line.startswith(("Rule: ", "Profiles: "))] == [
+        "Rule: PDFA1B-ID-CONFORMANCE-001", "Profiles: 1b 2b 2u 3b 3u",
+        "Rule: PDFA1A-ID-CONFORMANCE-001", "Profiles: 1a 2a 3a"]
+
+
+def test_explain_refuses_an_unknown_id():
+    result = revod("--explain", "PDFA1B-NO-SUCH-RULE-001")
+    assert (result.returncode, result.stdout) == (1, "")
+    assert result.stderr == "revod: error: unknown rule id PDFA1B-NO-SUCH-RULE-001 (see revod --list-rules)\n"
 
 
 def test_directory_without_pdf_files(tmp_path):

@@ -74,5 +74,5 @@ def test_readme_sample_prints_what_the_readme_shows(arguments, expected):
 
 
 def test_the_cheap_samples_are_found():
-    assert [arguments.split()[0] for arguments, _ in readme_samples()] == ["--list-rules", "--profile", "--json",
-                                                                          "--json"]
+    assert [arguments.split()[0] for arguments, _ in readme_samples()] == ["--list-rules", "--explain", "--profile",
+                                                                          "--json", "--json"]

@@ -25,7 +25,7 @@ def pattern_regex(message):
 
 
 def row_patterns(profile):
-    return {rule_id: pattern_regex(message) for rule_id, _, message, _, _ in profile.rules()}
+    return {rule_id: pattern_regex(message) for rule_id, _, message, *_ in profile.rules()}
 
 
 def runs():

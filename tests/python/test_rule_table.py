@@ -12,6 +12,7 @@ from _revod import FailureCategory, ValidationProfile
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 IMPLEMENTED = ["PDF_A_1B", "PDF_A_1A", "PDF_A_2B", "PDF_A_2A", "PDF_A_2U", "PDF_A_3B", "PDF_A_3A", "PDF_A_3U",
                "PDF_A_4", "PDF_A_4E", "PDF_A_4F", "PDF_UA_1"]
+CLAUSE = re.compile(r"ISO (19005-[1-4]|14289-1) [0-9]+(\.[0-9]+)*")
 RULE_ID = re.compile(r'"((?:PDFA1[AB]|PDFA4|PDFUA1)-[A-Za-z0-9]+(?:-[A-Za-z0-9]+)*-\d{3})"')
 
 
@@ -48,12 +49,37 @@ def test_rows_are_unique_well_formed_and_name_their_file():
         rows = getattr(ValidationProfile, name).rules()
         ids = [row[0] for row in rows]
         assert ids == sorted(ids) and len(set(ids)) == len(ids), name
-        for rule_id, category, message, gating, file in rows:
+        for rule_id, category, message, gating, file, _, _ in rows:
             assert re.fullmatch(r"PDF(A[123][ABU]|A4[EF]?|UA1)-[A-Za-z0-9]+(-[A-Za-z0-9]+)*-\d{3}", rule_id)
             assert rule_id.startswith(own_prefix(name) or ("PDFUA1" if name == "PDF_UA_1" else "PDFA1"))
             assert category in (FailureCategory.METADATA, FailureCategory.CONFORMANCE)
             assert message and isinstance(gating, str)
             assert file.startswith("zezav_ivoridovid/") and (ROOT / file).is_file()
+
+
+def standard_part(name):
+    """The part of ISO 19005 or ISO 14289 a profile comes from, e.g. "19005-2"."""
+    return "14289-1" if name.startswith("PDF_UA") else "19005-" + name[6]
+
+
+def test_every_row_names_its_clauses_and_explains_itself():
+    # One "ISO <part> <clause>" per part, in order of the parts: exactly the parts of the profiles the row
+    # applies under, told apart from other rows by file, id (without its family prefix) and message.
+    faulty = []
+    parts_listing = {}
+    for name in IMPLEMENTED:
+        for rule_id, _, message, _, file, clause, explanation in getattr(ValidationProfile, name).rules():
+            entries = [CLAUSE.fullmatch(entry) for entry in clause.split("; ")]
+            if not (all(entries) and explanation.strip()):
+                faulty.append((name, rule_id))
+                continue
+            parts = [entry.group(1) for entry in entries]
+            if parts != sorted(set(parts)):
+                faulty.append((name, rule_id))
+            parts_listing.setdefault((file, rule_id.partition("-")[2], message, clause), set()).add(standard_part(name))
+    faulty += [(clause, rule_id) for (_, rule_id, _, clause), parts in parts_listing.items()
+               if {entry.group(1) for entry in CLAUSE.finditer(clause)} != parts]
+    assert faulty == []
 
 
 @pytest.mark.parametrize("name, rule_id, present", [
