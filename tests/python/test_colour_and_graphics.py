@@ -54,10 +54,10 @@ def own_failures(data, profile):
 
 @pytest.mark.parametrize("output_profile, expected", [
     (None, [("PDFA1B-DEVICE-RGB-001",
-             "DeviceRGB is selected in page 1/DeviceRGB, but the PDF/A-1 output colour space is None")]),
+             "DeviceRGB is selected in page 1/DeviceRGB, but no PDF/A-1 output colour space is defined")]),
     (RGB_PROFILE, []),
     (cmyk_header(), [("PDFA1B-DEVICE-RGB-001",
-                      'DeviceRGB is selected in page 1/DeviceRGB, but the PDF/A-1 output colour space is Some("CMYK")')]),
+                      'DeviceRGB is selected in page 1/DeviceRGB, but the PDF/A-1 output colour space is "CMYK"')]),
 ])
 def test_device_rgb_needs_an_rgb_output_intent(output_profile, expected):
     data = page_document(b"0 0 1 rg 0 0 10 10 re f", output_profile=output_profile)

@@ -76,7 +76,7 @@ def test_metadata_stream_rules():
 def test_the_declared_profile_is_validated():
     report = _revod.validate_pdf_bytes(pdfa_document(b"2", b"U"))
     assert report.profile is P.PDF_A_2U and report.checks.total == check_total(P.PDF_A_2U)
-    with pytest.raises(_revod.ValidationError, match=r'pdfaid:part 2 and pdfaid:conformance Some\("u"\)'):
+    with pytest.raises(_revod.ValidationError, match=r'pdfaid:part 2 and pdfaid:conformance "u"'):
         _revod.validate_pdf_bytes(pdfa_document(b"2", b"u"))
 
 

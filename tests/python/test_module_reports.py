@@ -34,7 +34,8 @@ def check_renderings(report, display, member, total):
     assert report.preliminary is False
 
     lines = str(report).split("\n")
-    assert lines[:4] == ["Preliminary PDF/A validation", f"Profile: {display}",
+    family = display.split("-")[0]
+    assert lines[:4] == [f"Preliminary {family} validation", f"Profile: {display}",
                          "Result: " + ("no failures in implemented checks" if report.is_compliant else "failed"),
                          f"Checks: {checks.passed} passed, {checks.failed} failed, {checks.total} total"]
     document = report.document

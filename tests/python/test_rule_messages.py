@@ -2,6 +2,7 @@
 each placeholder: the row is the message's only home. Checked over the shared test files: the corpus
 files under their own profile, the realworld files under every profile."""
 
+import functools
 import re
 
 import pytest
@@ -18,8 +19,10 @@ MANIFEST = SHARED_DIR / "corpus" / "manifest.tsv"
 
 
 def pattern_regex(message):
-    wordings = ["".join(".*" if PLACEHOLDER.fullmatch(part) else re.escape(part)
-                        for part in re.split(f"({PLACEHOLDER.pattern})", wording))
+    """A leading "[text]" of a wording is text that some reports of the rule put first."""
+    wordings = [re.sub(r"^\\\[(.*?)\\\]", r"(?:\1)?",
+                       "".join(".*" if PLACEHOLDER.fullmatch(part) else re.escape(part)
+                               for part in re.split(f"({PLACEHOLDER.pattern})", wording)))
                 for wording in message.split(" | ")]
     return re.compile("|".join(f"(?:{wording})" for wording in wordings), re.DOTALL)
 
@@ -39,20 +42,55 @@ def runs():
             yield path, profile
 
 
-def drifts(path, profile, patterns):
-    try:
-        report = _revod.validate_pdf(path, profile)
-    except _revod.ValidationError:
-        return []
-    return [(path.name, str(profile), failure.rule_id, failure.message) for failure in report.failures
-            if failure.rule_id not in patterns or not patterns[failure.rule_id].fullmatch(failure.message)]
+@functools.cache
+def reported():
+    """(file name, profile, rule id, message) of every failure the runs report."""
+    found = []
+    for path, profile in runs():
+        try:
+            report = _revod.validate_pdf(path, profile)
+        except _revod.ValidationError:
+            continue
+        found.extend((path.name, profile, failure.rule_id, failure.message) for failure in report.failures)
+    return found
 
 
 @pytest.mark.skipif(not MANIFEST.exists(), reason="shared test files are not available")
 def test_every_reported_message_matches_its_row():
     patterns = {profile: row_patterns(profile) for profile in PROFILES.values()}
-    found = [drift for path, profile in runs() for drift in drifts(path, profile, patterns[profile])]
+    found = [(name, str(profile), rule_id, message) for name, profile, rule_id, message in reported()
+             if rule_id not in patterns[profile] or not patterns[profile][rule_id].fullmatch(message)]
     assert found == []
+
+
+# How a program, not a sentence, writes an absent or empty value: Some(…), None (but not the PDF
+# name /None), (undefined), [].
+INTERNAL_TEXT = re.compile(r"Some\(|(?<![/\w])None\b|\(undefined\)|\[\]")
+
+
+def test_no_row_pattern_shows_internal_text():
+    found = [(str(profile), rule_id, message) for profile in PROFILES.values()
+             for rule_id, _, message, _, _ in profile.rules() if INTERNAL_TEXT.search(message)]
+    assert found == []
+
+
+@pytest.mark.skipif(not MANIFEST.exists(), reason="shared test files are not available")
+def test_no_reported_message_shows_internal_text():
+    found = [(name, str(profile), rule_id, message) for name, profile, rule_id, message in reported()
+             if INTERNAL_TEXT.search(message)]
+    assert found == []
+
+
+@pytest.mark.parametrize("text, internal", [
+    ("the output colour space is None", True),
+    ('the sole dc:creator entry Some(["Ann"])', True),
+    ("xmp:CreateDate []", True),
+    ("{urn:x}a (undefined)", True),
+    ("/SMask other than /None", False),
+    ('values ["1", "2"]', False),
+])
+def test_internal_text(text, internal):
+    assert bool(INTERNAL_TEXT.search(text)) is internal
 
 
 @pytest.mark.parametrize("pattern, message, matches", [
@@ -63,6 +101,8 @@ def test_every_reported_message_matches_its_row():
     ("a{colorant} halftone | none {}", "a halftone", True),
     ("a{colorant} halftone | none {}", "none at all", True),
     ("a{colorant} halftone | none {}", "a halftone | none", False),
+    ("[direct space: ]{} uses", "page 1 uses", True),
+    ("[direct space: ]{} uses", "direct space: page 1 uses", True),
 ])
 def test_pattern_regex(pattern, message, matches):
     assert bool(pattern_regex(pattern).fullmatch(message)) is matches

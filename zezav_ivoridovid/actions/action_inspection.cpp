@@ -18,6 +18,7 @@
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
 #include "zezav_ivoridovid/rules/message_pattern.hpp"
+#include "zezav_ivoridovid/structure/structure_content_rules.hpp"
 
 namespace zezav_ivoridovid::actions {
 namespace {
@@ -389,7 +390,8 @@ private:
             if (reference && !visited_outline_items_.insert(*reference).second) return std::nullopt;
 
             const std::string item_label = sibling_label(label, k);
-            add_finding(summary_.outline_entries, {item_label + " is an outline entry", id_of(value)});
+            add_finding(summary_.outline_entries,
+                        {filled(structure_content_rules::outline_language.message, {item_label}), id_of(value)});
             if (const pdf_reader::Object* action = item->find("A")) {
                 if (auto error = inspect_action(*action, item_label + " /A", depth, Shape::DictionaryOrStream))
                     return error;

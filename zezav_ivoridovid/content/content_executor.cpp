@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "zezav_ivoridovid/content/content_operators.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/content/retained_findings.hpp"
 #include "zezav_ivoridovid/content_support/content_token.hpp"
 #include "zezav_ivoridovid/content_support/glyph_metric_operators.hpp"
@@ -11,6 +12,7 @@
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
 #include "zezav_ivoridovid/object_resolution/walk_inherited.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/text/utf8_text.hpp"
 
 namespace zezav_ivoridovid {
@@ -147,7 +149,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
             names += decode_utf8_lossy(inherited);
         }
         append_retained(summary_.inherited_resources,
-                        RuleFailure{location + " refers to resources inherited from its page: " + names, id});
+                        RuleFailure{filled(content_rules::inherited_resources.message, {location, names}), id});
     }
     return std::nullopt;
 }

@@ -303,13 +303,12 @@ std::optional<PdfError> ContentExecutor::begin_marked_content(Frame& frame, bool
 
     if (properties) {
         const std::string where = frame.location + " marked-content property list";
-        const std::pair<LanguageTagGrammar, std::vector<RuleFailure>*> grammars[] = {
-            {is_language_tag, &summary_.lang_pdfa1},
-            {is_language_tag_pdfa23, &summary_.lang_pdfa2},
-            {is_language_tag_pdfua1, &summary_.lang_pdfua1}};
-        for (const auto& [grammar, list] : grammars) {
-            if (auto finding =
-                    inspect_dictionary_with(*properties, document_, limits_, where, frame.stream_id, grammar)) {
+        const LanguageTagCheck checks[] = {{is_language_tag, rules::level_a_language, &summary_.lang_pdfa1},
+                                           {is_language_tag_pdfa23, rules::level_a_language, &summary_.lang_pdfa2},
+                                           {is_language_tag_pdfua1, rules::language_tag, &summary_.lang_pdfua1}};
+        for (const auto& [grammar, rule, list] : checks) {
+            if (auto finding = inspect_dictionary_with(*properties, document_, limits_, where, frame.stream_id, grammar,
+                                                       rule.message)) {
                 append_retained(*list, std::move(*finding));
             }
         }

@@ -51,9 +51,9 @@ void validate_pdfua_content_tagging(const RuleInputs& in, Failures& failures) {
     for (const auto& [id, form] : content.form_xobjects) {
         if (!form.has_mcid || form.use_count < 2) continue;
         failures.report(rules::form_structure,
-                        "Form XObject (" + std::to_string(id.object_number) + ", " + std::to_string(id.generation) +
-                            ") contains marked content with MCIDs and is referenced " +
-                            std::to_string(form.use_count) + " times; its semantic parent is not unique",
+                        filled(rules::form_structure.message, {std::to_string(id.object_number),
+                                                               std::to_string(id.generation),
+                                                               std::to_string(form.use_count)}),
                         id);
     }
     std::vector<RuleFailure> language_tags = structure.element_findings.language_tag_pdfua1;

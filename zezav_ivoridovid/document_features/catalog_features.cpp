@@ -50,7 +50,7 @@ std::optional<PdfError> inspect_signature_references(const pdf_reader::Document&
             const pdf_reader::Dictionary* dictionary = reference.value() ? reference.value()->as_dictionary() : nullptr;
             if (dictionary && (contains_key(*dictionary, "DigestLocation") || contains_key(*dictionary, "DigestMethod") ||
                                contains_key(*dictionary, "DigestValue")))
-                findings.push_back({"signature reference contains a forbidden digest key in the presence of DocMDP",
+                findings.push_back({std::string(wording(document_feature_rules::signature_reference.message, 0)),
                                     to_pdf_object_id(id)});
         }
     }

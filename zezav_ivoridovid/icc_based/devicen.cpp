@@ -5,7 +5,9 @@
 #include <tuple>
 #include <utility>
 
+#include "zezav_ivoridovid/icc_based/color_space_rules.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid::icc_based {
 namespace {
@@ -88,16 +90,20 @@ Result<DeviceNFacts, PdfError> devicen_facts(const pdf_reader::Document& documen
     return facts;
 }
 
-void record_devicen(const DeviceNFacts& facts, const DeviceNWording& wording, std::optional<PdfObjectId> owner,
-                    DeviceNFindings& findings) {
+void record_devicen(const DeviceNFacts& facts, std::optional<std::string_view> location,
+                    std::optional<PdfObjectId> owner, DeviceNFindings& findings) {
     if (facts.components > pdfa1_component_limit) {
-        RuleFailure finding{wording.subject + " a DeviceN colour space with " + std::to_string(facts.components) +
-                                " components",
+        RuleFailure finding{filled(color_space_rules::devicen_components.message,
+                                   {location.value_or("an object"), std::to_string(facts.components)}),
                             owner};
         if (facts.components > pdfa2_component_limit) findings.components_pdfa2.push_back(finding);
         findings.components_pdfa1.push_back(std::move(finding));
     }
-    if (!facts.colorants_present) findings.colorants.push_back(RuleFailure{wording.colorants_message, owner});
+    if (!facts.colorants_present) {
+        const std::string_view pattern = color_space_rules::devicen_colorants.message;
+        findings.colorants.push_back(
+            RuleFailure{location ? filled(pattern, 0, {*location}) : filled(pattern, 1, {}), owner});
+    }
 }
 
 }  // namespace zezav_ivoridovid::icc_based

@@ -25,14 +25,6 @@ struct DeviceNFindings {
     void sort_and_deduplicate();
 };
 
-// How the findings about one DeviceN array read: `subject` starts the component message
-// ("{subject} a DeviceN colour space with {n} components"), `colorants_message` is the whole
-// colorant message.
-struct DeviceNWording {
-    std::string subject;
-    std::string colorants_message;
-};
-
 // What the tests read from one array whose first element is the name DeviceN.
 struct DeviceNFacts {
     std::size_t components = 0;     // the length of element 1 when it resolves to an array, else 0
@@ -43,8 +35,9 @@ struct DeviceNFacts {
 Result<DeviceNFacts, PdfError> devicen_facts(const pdf_reader::Document& document, const pdf_reader::Array& array,
                                              std::size_t depth);
 
-// Adds the findings of one DeviceN array with these facts.
-void record_devicen(const DeviceNFacts& facts, const DeviceNWording& wording, std::optional<PdfObjectId> owner,
-                    DeviceNFindings& findings);
+// Adds the findings of one DeviceN array with these facts, naming where content selects it, or
+// none for an array found by walking the document's objects.
+void record_devicen(const DeviceNFacts& facts, std::optional<std::string_view> location,
+                    std::optional<PdfObjectId> owner, DeviceNFindings& findings);
 
 }  // namespace zezav_ivoridovid::icc_based

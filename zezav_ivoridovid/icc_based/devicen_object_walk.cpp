@@ -9,7 +9,6 @@ namespace zezav_ivoridovid::icc_based {
 
 std::optional<PdfError> inspect_devicen_objects(const pdf_reader::Document& document, const SafetyLimits& limits,
                                                 DeviceNFindings& findings) {
-    const DeviceNWording wording{"an object uses", "a DeviceN colour space has a spot colour without a matching /Colorants entry"};
     for (const pdf_reader::ObjectId& id : document.object_ids()) {
         const std::optional<pdf_reader::Object> object = document.object(id);
         if (!object) continue;
@@ -23,7 +22,7 @@ std::optional<PdfError> inspect_devicen_objects(const pdf_reader::Document& docu
                 if (!array->empty() && array->front().is_name("DeviceN")) {
                     auto facts = devicen_facts(document, *array, limits.max_reference_depth);
                     if (!facts) return std::move(facts).error();
-                    record_devicen(facts.value(), wording, owner, findings);
+                    record_devicen(facts.value(), std::nullopt, owner, findings);
                 }
                 for (auto element = array->rbegin(); element != array->rend(); ++element) pending.push_back(&*element);
             } else if (const pdf_reader::Dictionary* dictionary = current->dictionary_or_stream_dictionary()) {

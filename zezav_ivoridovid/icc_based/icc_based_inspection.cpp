@@ -61,10 +61,7 @@ public:
                 if (!facts) return std::move(facts).error();
                 known = devicen_facts_.emplace(array, facts.value()).first;
             }
-            record_devicen(known->second,
-                           DeviceNWording{label + " uses",
-                                          label + " uses a spot colour without a matching DeviceN /Colorants entry"},
-                           owner, devicen_);
+            record_devicen(known->second, label, owner, devicen_);
             if (array->size() >= 3) base = 2;
         } else if (*kind == "Separation" && array->size() >= 3) {
             base = 2;

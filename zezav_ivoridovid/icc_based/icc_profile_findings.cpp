@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "zezav_ivoridovid/icc_based/color_space_rules.hpp"
 #include "zezav_ivoridovid/report/quoting.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid::icc_based {
 namespace {
@@ -21,16 +23,17 @@ std::optional<std::string> components_finding(const pdf_reader::Dictionary& dict
     const std::optional<std::int64_t> count = n ? n->as_integer() : std::nullopt;
     const std::optional<std::int64_t> expected = components_of(header.color_space);
     if (expected && count == expected) return std::nullopt;
-    const std::string count_text = count ? "Some(" + std::to_string(*count) + ")" : "None";
-    return "ICCBased profile has /N " + count_text + " and data colour space " + quoted_text(header.color_space);
+    const std::string_view pattern = color_space_rules::icc_components.message;
+    if (!count) return filled(pattern, 3, {quoted_text(header.color_space)});
+    return filled(pattern, 0, {std::to_string(*count), quoted_text(header.color_space)});
 }
 
 }  // namespace
 
 std::string icc_profile_text(const IccHeader& header) {
-    return "ICCBased profile has class " + quoted_text(header.device_class) + ", colour space " +
-           quoted_text(header.color_space) + ", and version " + std::to_string(header.major_version) + "." +
-           std::to_string(header.minor_version);
+    return filled(color_space_rules::icc_profile.message, 0,
+                  {quoted_text(header.device_class), quoted_text(header.color_space),
+                   std::to_string(header.major_version), std::to_string(header.minor_version)});
 }
 
 Result<IccProfileFindings, PdfError> icc_profile_findings(const pdf_reader::Document& document,
@@ -42,16 +45,16 @@ Result<IccProfileFindings, PdfError> icc_profile_findings(const pdf_reader::Docu
         case pdf_reader::DecodeStatus::TooLarge:
             return PdfError{PdfError::IccTooLarge{"ICCBased profile: " + decoded.error}};
         case pdf_reader::DecodeStatus::Failed:
-            findings.pdfa1 = "could not decode ICCBased profile stream: " + decoded.error;
-            findings.components = "could not decode the ICCBased profile colour space";
+            findings.pdfa1 = filled(color_space_rules::icc_profile.message, 1, {decoded.error});
+            findings.components = filled(color_space_rules::icc_components.message, 1, {});
             return findings;
         case pdf_reader::DecodeStatus::Ok:
             break;
     }
     const std::optional<IccHeader> header = IccHeader::parse(decoded.data);
     if (!header) {
-        findings.pdfa1 = "ICCBased profile is shorter than the 20-byte header prefix required by this check";
-        findings.components = "ICCBased profile is too short to determine its data colour space";
+        findings.pdfa1 = filled(color_space_rules::icc_profile.message, 2, {});
+        findings.components = filled(color_space_rules::icc_components.message, 2, {});
         return findings;
     }
     if (!header->conforms_to_pdfa_1_input_profile()) findings.pdfa1 = icc_profile_text(*header);

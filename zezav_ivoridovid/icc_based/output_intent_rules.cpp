@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "zezav_ivoridovid/report/quoting.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -23,14 +24,15 @@ bool is_accepted_output_profile(const IccHeader& header, ValidationProfile profi
 }
 
 std::optional<std::string> output_profile_finding(const OutputIntentSummary& intent, ValidationProfile profile) {
+    const Rule& rule = output_intent_rules::profile;
     if (const auto& header = intent.icc_header) {
         if (is_accepted_output_profile(*header, profile)) return std::nullopt;
-        return "ICC output profile has class " + quoted_text(header->device_class) + ", colour space " +
-               quoted_text(header->color_space) + ", and version " + std::to_string(header->major_version) + "." +
-               std::to_string(header->minor_version);
+        return filled(rule.message, 0,
+                      {quoted_text(header->device_class), quoted_text(header->color_space),
+                       std::to_string(header->major_version), std::to_string(header->minor_version)});
     }
-    if (intent.decoding_problem) return *intent.decoding_problem;
-    return "ICC output profile is shorter than the 20-byte header prefix required by this check";
+    if (intent.decoding_problem) return filled(rule.message, 1, {*intent.decoding_problem});
+    return filled(rule.message, 2, {});
 }
 
 void validate_output_profiles(ValidationProfile profile, const DocumentFacts& document, Failures& failures) {
@@ -63,8 +65,8 @@ void validate_profile_identity(const DocumentFacts& document, Failures& failures
             first = profile_ids[i];
         } else if (*profile_ids[i] != *first) {
             failures.report(output_intent_rules::identity,
-                            "output intents reference different indirect destination profiles: " +
-                                object_id_text(*first) + " and " + object_id_text(*profile_ids[i]),
+                            filled(output_intent_rules::identity.message,
+                                   {object_id_text(*first), object_id_text(*profile_ids[i])}),
                             document.catalog_id);
             return;
         }

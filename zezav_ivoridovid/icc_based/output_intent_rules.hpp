@@ -13,7 +13,8 @@ using enum FailureCategory;
 using namespace profile_sets;
 inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa1_to_4,
                               "ICC output profile has class {}, colour space {}, and version {}.{} | could not "
-                              "decode ICC output profile stream: {}", {},
+                              "decode ICC output profile stream: {} | ICC output profile is shorter than the 20-byte "
+                              "header prefix required by this check", {},
                               "ISO 19005-1 6.2.2; ISO 19005-2 6.2.3; ISO 19005-3 6.2.3; ISO 19005-4 6.2.3",
                               "The ICC profile of a PDF/A output intent (/DestOutputProfile) must be a readable output "
                               "or monitor profile of a version the standard accepts, with a colour space of Gray, RGB "

@@ -298,7 +298,7 @@ std::set<std::string> inspect_extension_xmp_value_types(const XmlNode& rdf_root,
         const std::string name = braced_xmp_name(namespace_uri, property.local_name());
         const std::string* type = definitions.declared_type(namespace_uri, property.local_name());
         if (!type) {
-            mismatches.insert(name + " (undefined)");
+            mismatches.insert(name + " (not declared by any schema)");
             continue;
         }
         const auto types = definitions.types.find(namespace_uri);

@@ -39,7 +39,7 @@ std::set<std::string> inspect_undefined_extension_xmp_properties(const XmlNode& 
                                                                  bool declares_part_2_or_3);
 
 // For the same properties: "{namespace}name (declared type)" when the value lacks the declared
-// shape, "{namespace}name (undefined)" when nothing declares it. A property of a predefined
+// shape, "{namespace}name (not declared by any schema)" when nothing declares it. A property of a predefined
 // namespace that the predefined table lacks but a schema declares is judged here too.
 std::set<std::string> inspect_extension_xmp_value_types(const XmlNode& rdf_root, std::string_view text,
                                                         const ExtensionSchemaDefinitions& definitions,

@@ -57,10 +57,11 @@ void validate_pdfua_identification_part(const RuleInputs& in, Failures& failures
         return;
     }
     const auto& parts = document.xmp->pdfuaid_parts;
-    if (parts.size() != 1 || xmp_integer_value(parts.front()) != 1)
-        failures.report(rules::pdfua_part,
-                        "XMP declares PDF/UA part values " + quoted_list(parts) + ", expected exactly one value 1",
-                        document.metadata_id);
+    if (parts.empty()) {
+        failures.report(rules::pdfua_part, filled(rules::pdfua_part.message, 1, {}), document.metadata_id);
+    } else if (parts.size() != 1 || xmp_integer_value(parts.front()) != 1) {
+        failures.report(rules::pdfua_part, filled(rules::pdfua_part.message, {quoted_list(parts)}), document.metadata_id);
+    }
 }
 
 void validate_pdfua_part_prefix(const RuleInputs& in, Failures& failures) {

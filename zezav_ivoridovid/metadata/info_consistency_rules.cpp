@@ -6,6 +6,7 @@
 
 #include "zezav_ivoridovid/metadata/pdf_dates.hpp"
 #include "zezav_ivoridovid/report/quoting.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -52,9 +53,11 @@ void compare_field(const DocumentFacts& document, const InfoField& field, Failur
         return;
     const Values xmp_values = document.xmp ? (*document.xmp).*field.values : Values{};
     if (equivalent(field, info_value->second, xmp_values)) return;
+    const std::string value = quoted_text(info_value->second);
     failures.report(field.rule,
-                    "Info " + std::string(field.key) + " " + quoted_text(info_value->second) + " is not equivalent to " +
-                        std::string(field.label) + " " + quoted_list(xmp_values),
+                    xmp_values.empty() ? filled(field.rule.message, 1, {field.key, value, field.label})
+                                       : filled(field.rule.message, 0, {field.key, value, field.label,
+                                                                        quoted_list(xmp_values)}),
                     document.info_id);
 }
 
@@ -65,9 +68,11 @@ void compare_author(const DocumentFacts& document, Failures& failures) {
     const XmpMetadata* xmp = document.xmp ? &*document.xmp : nullptr;
     if (xmp && xmp->creator_property_count == 1 && xmp->creators.size() == 1 && xmp->creators.front() == author->second)
         return;
-    const std::string entry = xmp ? "Some(" + quoted_list(xmp->creators) + ")" : "None";
+    const std::string_view pattern = info_consistency_rules::author.message;
+    const std::string value = quoted_text(author->second);
     failures.report(info_consistency_rules::author,
-                    "Info Author " + quoted_text(author->second) + " does not equal the sole dc:creator entry " + entry,
+                    xmp && !xmp->creators.empty() ? filled(pattern, 0, {value, quoted_list(xmp->creators)})
+                                                  : filled(pattern, 1, {value}),
                     document.info_id);
 }
 

@@ -9,7 +9,9 @@ namespace zezav_ivoridovid {
 namespace info_consistency_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr std::string_view not_equivalent = "Info {} {} is not equivalent to {} {}";
+inline constexpr std::string_view not_equivalent =
+    "Info {key} {value} is not equivalent to {property} {values} | Info {key} {value} has no {property} counterpart "
+    "in the XMP";
 inline constexpr std::string_view info_clause = "ISO 19005-1 6.7.3";
 inline constexpr Rule title{
     "PDFA1B-INFO-TITLE-001", Metadata, pdfa1, not_equivalent, {}, info_clause,
@@ -17,7 +19,9 @@ inline constexpr Rule title{
     "x-default entry), and the two must say the same, or readers would show different values. Update both together, "
     "or remove the Info entry; a tool that edits document properties should write both."};
 inline constexpr Rule author{
-    "PDFA1B-INFO-AUTHOR-001", Metadata, pdfa1, "Info Author {} does not equal the sole dc:creator entry {}", {},
+    "PDFA1B-INFO-AUTHOR-001", Metadata, pdfa1,
+    "Info Author {} does not equal the sole dc:creator entry {} | Info Author {} has no dc:creator counterpart in the "
+    "XMP", {},
     info_clause,
     "PDF/A-1 keeps the author twice, in the Info dictionary entry /Author and in the XMP property dc:creator, which "
     "must then hold this one author, and the two must say the same, or readers would show different values. Update "

@@ -79,7 +79,7 @@ std::set<std::string> inspect_predefined_xmp_value_types(const XmlNode& rdf_root
                 mismatches.insert(braced_xmp_name(*namespace_uri, name) + " (" + std::string(*type) + ")");
         } else if (predefined_xmp2004_namespace(*namespace_uri, declares_part_2_or_3) &&
                    !declared.declared_type(*namespace_uri, name)) {
-            mismatches.insert(braced_xmp_name(*namespace_uri, name) + " (undefined)");
+            mismatches.insert(braced_xmp_name(*namespace_uri, name) + " (not declared by any schema)");
         }
     }
     return mismatches;

@@ -28,7 +28,7 @@ std::set<std::string> inspect_predefined_xmp_properties(const XmlNode& rdf_root,
                                                         bool declares_part_2_or_3);
 
 // "{namespace}name (type)" of every predefined property whose value lacks its type's shape, and
-// "{namespace}name (undefined)" of every property in a predefined namespace that the table lacks
+// "{namespace}name (not declared by any schema)" of every property in a predefined namespace that the table lacks
 // and no extension schema declares.
 std::set<std::string> inspect_predefined_xmp_value_types(const XmlNode& rdf_root, std::string_view text,
                                                          const ExtensionSchemaDefinitions& declared,

@@ -36,7 +36,7 @@ struct OutputIntentSummary {
     bool dest_output_profile_is_stream = false;
     std::optional<PdfObjectId> dest_output_profile_id;
     std::optional<IccHeader> icc_header;
-    std::optional<std::string> decoding_problem;
+    std::optional<std::string> decoding_problem;  // the decoder's reason when the profile stream cannot be decoded
 };
 
 struct OutputIntentsSummary {

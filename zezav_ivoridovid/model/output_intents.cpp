@@ -27,7 +27,7 @@ Result<ProfileFacts, PdfError> read_profile(const pdf_reader::Document& document
         case pdf_reader::DecodeStatus::TooLarge:
             return PdfError{PdfError::IccTooLarge{std::move(decoded->error)}};
         case pdf_reader::DecodeStatus::Failed:
-            return ProfileFacts{std::nullopt, "could not decode ICC output profile stream: " + decoded->error};
+            return ProfileFacts{std::nullopt, std::move(decoded->error)};
         case pdf_reader::DecodeStatus::Ok:
             break;
     }

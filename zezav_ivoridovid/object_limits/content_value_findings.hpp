@@ -22,7 +22,7 @@ public:
     // 3.403 x 10^38, and nonzero below 1.175 x 10^-38; or an integer too large for 64 bits.
     void measure_real(float value, std::string_view written);
 
-    // Hands the waiting findings to the summary as "{location_and_operator} contains ...".
+    // Hands the waiting findings to the summary as "{location_and_operator} contains ..." findings.
     void flush(std::string_view location_and_operator, std::optional<PdfObjectId> stream_id,
                ContentExecutionSummary& summary);
     void clear();
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    // Message tails, kept under the same bound as the summary's lists.
+    // The offending values as messages show them, kept under the same bound as the summary's lists.
     std::vector<std::string> integers_;
     std::vector<std::string> reals_;
     std::vector<std::string> reals_pdfa2_;

@@ -10,7 +10,8 @@ using namespace profile_sets;
 inline constexpr std::string_view limits_clause = "ISO 19005-1 6.1.12; ISO 19005-2 6.1.13; ISO 19005-3 6.1.13";
 inline constexpr Rule integer_range{
     "PDFA1B-INTEGER-RANGE-001", Conformance, pdfa,
-    "an integer is outside the inclusive PDF/A-1 range | {} contains integer value {} outside the PDF/A range", {},
+                                    "an integer is outside the inclusive {part} range | {} contains integer value {} "
+                                    "outside the PDF/A range", {},
     limits_clause,
     "Integers in a PDF/A file must lie within the range every conforming reader can hold, from -2,147,483,648 to "
     "2,147,483,647 (PDF/A-1: 32-bit integers). A larger number usually points to a faulty producer; the file has to "
@@ -24,13 +25,15 @@ inline constexpr Rule real_range{
     "producer has to write values within range."};
 inline constexpr Rule string_length{
     "PDFA1B-STRING-LENGTH-001", Conformance, pdfa,
-    "a string exceeds the PDF/A string-length limit | {} contains a literal string longer than {} bytes", {},
+                                    "a string exceeds the PDF/A string-length limit | {} contains a literal string "
+                                    "longer than {} bytes | {} contains a string of {} bytes", {},
     limits_clause,
     "A string may hold at most 65,535 bytes in PDF/A-1 and 32,767 bytes in PDF/A-2 and PDF/A-3, so that every "
     "conforming reader can load it. Longer data, such as embedded scripts or pictures stored as text, belongs in a "
     "stream."};
 inline constexpr Rule name_length{
-    "PDFA1B-NAME-LENGTH-001", Conformance, pdfa, "a name exceeds the 127-byte PDF/A-1 limit", {}, limits_clause,
+    "PDFA1B-NAME-LENGTH-001", Conformance, pdfa,
+                                  "a name exceeds the 127-byte {part} limit", {}, limits_clause,
     "A name (/Something) may be at most 127 bytes long, the limit conforming readers are built for. Longer names "
     "usually come from producers that generate names from other text; shorten them."};
 inline constexpr Rule array_length{
@@ -52,7 +55,7 @@ inline constexpr Rule real_minimum{
     "value a 32-bit float holds reliably; smaller values read as zero or fail. Write zero or a value within range."};
 inline constexpr Rule indirect_object_count{
     "PDFA1B-INDIRECT-OBJECT-COUNT-001", Conformance, pdfa,
-    "the document exceeds the 8,388,607 indirect-object PDF/A-1 limit", {}, limits_clause,
+    "the document exceeds the 8,388,607 indirect-object {part} limit", {}, limits_clause,
     "A file may hold at most 8,388,607 indirect objects, the most conforming readers can address. A file of that size "
     "should be split into several documents."};
 inline constexpr const Rule* table[] = {&integer_range, &real_range,        &string_length, &name_length,

@@ -44,6 +44,12 @@ std::string_view json_code(ValidationProfile profile) { return row(profile).json
 unsigned implemented_check_count(ValidationProfile profile) { return row(profile).check_count; }
 unsigned part_number(ValidationProfile profile) { return row(profile).part; }
 
+std::string_view part_display_text(ValidationProfile profile) {
+    std::string_view text = row(profile).display;
+    if (row(profile).letter != '\0') text.remove_suffix(1);
+    return text;
+}
+
 std::optional<char> conformance_letter(ValidationProfile profile) {
     const char letter = row(profile).letter;
     if (letter == '\0') return std::nullopt;

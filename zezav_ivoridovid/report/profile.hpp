@@ -22,6 +22,9 @@ std::string_view debug_text(ValidationProfile profile);
 std::string_view json_code(ValidationProfile profile);
 unsigned implemented_check_count(ValidationProfile profile);
 
+// The display text without the conformance level: "PDF/A-2" for PDF/A-2b, "PDF/UA-1" for PDF/UA-1.
+std::string_view part_display_text(ValidationProfile profile);
+
 // The part of the profile's own standard: 1 to 4 for PDF/A, 1 or 2 for PDF/UA.
 unsigned part_number(ValidationProfile profile);
 // The PDF/A conformance level letter ('A', 'B', 'U', 'E', 'F'); none for PDF/A-4 and PDF/UA.

@@ -53,8 +53,4 @@ std::string quoted_list(const std::vector<std::string>& values) {
     return out;
 }
 
-std::string optional_quoted(const std::optional<std::string>& value) {
-    return value ? "Some(" + quoted_text(*value) + ")" : "None";
-}
-
 }  // namespace zezav_ivoridovid

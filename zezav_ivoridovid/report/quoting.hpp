@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +12,5 @@ std::string quoted_text(std::string_view text);
 
 // A bracketed, comma-separated list of quoted texts: ["1", "2"].
 std::string quoted_list(const std::vector<std::string>& values);
-
-// None, or Some("text") with the text quoted.
-std::string optional_quoted(const std::optional<std::string>& value);
 
 }  // namespace zezav_ivoridovid

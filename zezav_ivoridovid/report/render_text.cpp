@@ -21,9 +21,13 @@ void append_failure_line(std::string& out, const ValidationFailure& failure) {
 
 std::string render_text(const ValidationReport& report) {
     using std::to_string;
-    std::string out = "Preliminary PDF/A validation\n";
+    // Headed by the profile's family: "PDF/A" or "PDF/UA".
+    const std::string_view profile = display_text(report.profile);
+    std::string out = "Preliminary ";
+    out += profile.substr(0, profile.find('-'));
+    out += " validation\n";
     out += "Profile: ";
-    out += display_text(report.profile);
+    out += profile;
     out += '\n';
     out += report.is_compliant ? "Result: no failures in implemented checks\n" : "Result: failed\n";
     out += "Checks: " + to_string(report.passed) + " passed, " + to_string(report.failed) + " failed, " +

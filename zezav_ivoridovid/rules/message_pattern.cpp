@@ -35,7 +35,10 @@ std::string_view wording(std::string_view message, std::size_t index) {
 }
 
 std::string filled(std::string_view message, std::size_t index, std::span<const std::string_view> values) {
-    const std::string_view pattern = wording(message, index);
+    std::string_view pattern = wording(message, index);
+    if (pattern.starts_with('[')) {
+        if (const std::size_t close = pattern.find(']'); close != std::string_view::npos) pattern.remove_prefix(close + 1);
+    }
     std::string text;
     std::size_t from = 0;
     auto value = values.begin();

@@ -54,7 +54,10 @@ void validate_stream_syntax(const RuleInputs& in, Failures& failures) {
         failures.report(rules::hex_string_characters);
     if (streams.xref_subsection_spacing_invalid) failures.report(rules::xref_subsection_spacing);
     if (streams.xref_eol_invalid) failures.report(rules::xref_eol);
-    if (streams.indirect_object_syntax_invalid) failures.report(rules::indirect_object_syntax);
+    if (streams.indirect_object_syntax_invalid) {
+        failures.report(rules::indirect_object_syntax,
+                        filled(rules::indirect_object_syntax.message, {part_display_text(in.profile)}));
+    }
     failures.report_objects(rules::stream_length, streams.length_mismatch_streams);
     failures.report_objects(rules::stream_eol, streams.eol_violation_streams);
 }

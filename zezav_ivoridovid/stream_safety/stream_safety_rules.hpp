@@ -63,7 +63,7 @@ inline constexpr Rule xref_eol{
     "spaces or extra blank lines. Saving the file again with a conforming producer rewrites the table correctly."};
 inline constexpr Rule indirect_object_syntax{
     "PDFA1B-INDIRECT-OBJECT-SYNTAX-001", Conformance, pdfa1_to_4,
-    "an indirect object header or endobj keyword has invalid PDF/A-1 spacing", {},
+    "an indirect object header or endobj keyword has invalid {part} spacing", {},
     "ISO 19005-1 6.1.8; ISO 19005-2 6.1.9; ISO 19005-3 6.1.9; ISO 19005-4 6.1.8",
     "The object number, generation number and obj keyword that open an object must be separated by single spaces, "
     "and obj and endobj must each be followed by an end-of-line marker. This strict layout lets a reader find "

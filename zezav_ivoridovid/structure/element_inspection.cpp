@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/language/lang_entry_inspection.hpp"
 #include "zezav_ivoridovid/language/language_tags.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
@@ -73,13 +74,13 @@ ElementInspection::ElementInspection(const pdf_reader::Document& document, const
 void inspect_language_tags(const pdf_reader::Dictionary& dictionary, const pdf_reader::Document& document,
                            const SafetyLimits& limits, std::string_view where, std::optional<PdfObjectId> id,
                            StructureElementFindings& findings) {
-    const std::pair<LanguageTagGrammar, std::vector<RuleFailure>*> grammars[] = {
-        {is_language_tag, &findings.language_tag_rfc1766},
-        {is_language_tag_pdfa23, &findings.language_tag_pdfa23},
-        {is_language_tag_pdfua1, &findings.language_tag_pdfua1},
+    const LanguageTagCheck checks[] = {
+        {is_language_tag, content_rules::level_a_language, &findings.language_tag_rfc1766},
+        {is_language_tag_pdfa23, content_rules::level_a_language, &findings.language_tag_pdfa23},
+        {is_language_tag_pdfua1, content_rules::language_tag, &findings.language_tag_pdfua1},
     };
-    for (const auto& [grammar, list] : grammars) {
-        if (auto finding = inspect_dictionary_with(dictionary, document, limits, where, id, grammar))
+    for (const auto& [grammar, rule, list] : checks) {
+        if (auto finding = inspect_dictionary_with(dictionary, document, limits, where, id, grammar, rule.message))
             list->push_back(std::move(*finding));
     }
 }

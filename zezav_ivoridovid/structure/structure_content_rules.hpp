@@ -385,7 +385,8 @@ inline constexpr Rule outline_language{
     "PDFUA1-OUTLINE-LANGUAGE-001",
     Conformance,
     pdfua1,
-    "{label} is an outline entry",
+                                       "{label} has a title whose language cannot be determined: the catalog has "
+                                       "no /Lang",
     without_catalog_lang,
     "ISO 14289-1 7.2",
     "Bookmarks (outline entries) are read aloud by assistive technology, which needs their language to pronounce them. "

@@ -9,9 +9,11 @@
 #include <variant>
 #include <vector>
 
+#include "zezav_ivoridovid/document_features/structure_tree_rules.hpp"
 #include "zezav_ivoridovid/object_resolution/object_ids.hpp"
 #include "zezav_ivoridovid/object_resolution/resolve.hpp"
 #include "zezav_ivoridovid/object_resolution/typed_lookup.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 #include "zezav_ivoridovid/structure/element_inspection.hpp"
 
 namespace zezav_ivoridovid {
@@ -130,8 +132,7 @@ private:
         const std::string& type_name = *written_type.value();
         used_types_.insert(type_name);
         if (!contains_key(element, "P"))
-            summary_.missing_parent.push_back(
-                {"a structure element dictionary does not contain the /P parent entry", id});
+            summary_.missing_parent.push_back({std::string(wording(structure_tree_rules::element_parent.message, 0)), id});
         const auto type = role_map_.resolved_standard_type(type_name);
         if (auto error = elements_.inspect({element, id, type_name, type, context.parent_type, context.inherited_language}))
             return error;

@@ -15,9 +15,13 @@ using P = ValidationProfile;
 
 ValidationError invalid(std::string text) { return {ValidationError::InvalidDeclaration{std::move(text)}}; }
 
+std::string found_values(const std::vector<std::string>& values) {
+    return values.empty() ? "none" : quoted_list(values);
+}
+
 Result<ValidationProfile> pdfua_profile(const XmpMetadata& xmp) {
     if (xmp.pdfuaid_parts.size() != 1)
-        return invalid("expected exactly one pdfuaid:part value, found " + quoted_list(xmp.pdfuaid_parts));
+        return invalid("expected exactly one pdfuaid:part value, found " + found_values(xmp.pdfuaid_parts));
     const std::string& value = xmp.pdfuaid_parts.front();
     const auto part = xmp_integer_value(value);
     if (!part) return invalid("pdfuaid:part value " + quoted_text(value) + " is not an integer");
@@ -56,7 +60,7 @@ std::optional<ValidationProfile> pdfa_profile_for(std::int32_t part, const std::
 
 Result<ValidationProfile> pdfa_profile(const XmpMetadata& xmp) {
     if (xmp.pdfaid_parts.size() != 1)
-        return invalid("expected exactly one pdfaid:part value, found " + quoted_list(xmp.pdfaid_parts));
+        return invalid("expected exactly one pdfaid:part value, found " + found_values(xmp.pdfaid_parts));
     const std::string& value = xmp.pdfaid_parts.front();
     const auto part = xmp_integer_value(value);
     if (!part) return invalid("pdfaid:part value " + quoted_text(value) + " is not an integer");
@@ -67,9 +71,13 @@ Result<ValidationProfile> pdfa_profile(const XmpMetadata& xmp) {
     if (!xmp.pdfaid_conformances.empty()) conformance = xmp.pdfaid_conformances.front();
     if (*part == 4 && !declares_single_revision_year(xmp))
         return invalid("pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found " +
-                       quoted_list(xmp.pdfaid_revs));
+                       found_values(xmp.pdfaid_revs));
     if (const auto profile = pdfa_profile_for(*part, conformance)) return *profile;
-    return invalid("pdfaid:part " + std::to_string(*part) + " and pdfaid:conformance " + optional_quoted(conformance) +
+    if (!conformance) {
+        return invalid("pdfaid:part " + std::to_string(*part) +
+                       " without pdfaid:conformance does not identify a known PDF/A profile");
+    }
+    return invalid("pdfaid:part " + std::to_string(*part) + " and pdfaid:conformance " + quoted_text(*conformance) +
                    " do not identify a known PDF/A profile");
 }
 

@@ -5,14 +5,15 @@
 
 #include "zezav_ivoridovid/report/quoting.hpp"
 #include "zezav_ivoridovid/metadata/xmp_integer.hpp"
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
-std::string declared_values_message(std::string_view label, const std::vector<std::string>& values,
+std::string declared_values_message(const Rule& rule, std::string_view label, const std::vector<std::string>& values,
                                     std::string_view expected) {
-    return "XMP declares " + std::string(label) + " values " + quoted_list(values) + ", expected exactly " +
-           std::string(expected);
+    if (values.empty()) return filled(rule.message, 1, {label, expected});
+    return filled(rule.message, 0, {label, quoted_list(values), expected});
 }
 
 // A level includes the ones below it: a level-A file meets level U and level B, a level-U file
@@ -57,20 +58,21 @@ void require_single_declared_value(const RuleInputs& in, Failures& failures) {
 
     if (!declares_single_matching_part(xmp, profile)) {
         const std::string expected = "one value " + std::to_string(part_number(profile));
-        failures.report(declared_value_rules::part, declared_values_message("PDF/A part", xmp.pdfaid_parts, expected),
+        failures.report(declared_value_rules::part, declared_values_message(declared_value_rules::part, "PDF/A part", xmp.pdfaid_parts, expected),
                         document.metadata_id);
     }
     if (!declares_single_matching_conformance(xmp, profile)) {
         const auto letter = conformance_letter(profile);
         const std::string expected = letter ? std::string("one ") + *letter : std::string("none");
-        const std::string message = declared_values_message("PDF/A conformance", xmp.pdfaid_conformances, expected);
-        failures.report(declared_value_rules::level_a_conformance, message, document.metadata_id);
-        failures.report(declared_value_rules::conformance, message, document.metadata_id);
+        for (const Rule* rule : {&declared_value_rules::level_a_conformance, &declared_value_rules::conformance}) {
+            failures.report(*rule, declared_values_message(*rule, "PDF/A conformance", xmp.pdfaid_conformances, expected),
+                            document.metadata_id);
+        }
     }
     if (!declares_single_revision_year(xmp)) {
         failures.report(declared_value_rules::revision,
-                        "XMP declares PDF/A revision values " + quoted_list(xmp.pdfaid_revs) +
-                            ", expected exactly one year of four digits",
+                        declared_values_message(declared_value_rules::revision, "PDF/A revision", xmp.pdfaid_revs,
+                                                "one year of four digits"),
                         document.metadata_id);
     }
 }

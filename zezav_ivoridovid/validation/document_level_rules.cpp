@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "zezav_ivoridovid/rules/message_pattern.hpp"
+
 namespace zezav_ivoridovid {
 namespace {
 
@@ -34,12 +36,19 @@ bool metadata_structure_holds(const DocumentFacts& document) {
 }
 
 void validate_encryption(const RuleInputs& in, Failures& failures) {
-    if (in.document.encrypted) failures.report(rules::encryption);
+    if (in.document.encrypted)
+        failures.report(rules::encryption, filled(rules::encryption.message, {display_text(in.profile)}));
 }
 
 void validate_header(const RuleInputs& in, Failures& failures) {
     const HeaderSummary& header = in.inspections.syntax.header;
-    if (!header_valid_for(in.profile, header)) failures.report(rules::header);
+    const bool header_valid = header_valid_for(in.profile, header);
+    // A PDF 2.0 header is well formed; only the profile refuses its version.
+    if (!header_valid && header.header_pdf_2) {
+        failures.report(rules::header, filled(rules::header.message, 1, {part_display_text(in.profile)}));
+    } else if (!header_valid) {
+        failures.report(rules::header);
+    }
     if (!header.binary_comment_valid) failures.report(rules::header_binary_comment);
     if (header.data_after_eof) failures.report(rules::post_eof_data);
 }

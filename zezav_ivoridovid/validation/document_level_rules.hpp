@@ -16,13 +16,14 @@ inline constexpr std::string_view header_clause =
     "ISO 19005-1 6.1.2; ISO 19005-2 6.1.2; ISO 19005-3 6.1.2; ISO 19005-4 6.1.2";
 inline constexpr std::string_view metadata_stream_clause =
     "ISO 19005-1 6.7.2; ISO 19005-2 6.6.2.1; ISO 19005-3 6.6.2.1; ISO 19005-4 6.7.2";
-// PDF/A path; the encryption message names PDF/A-1b under every PDF/A profile.
+// PDF/A path.
 inline constexpr Rule encryption{
-    "PDFA1B-ENCRYPTION-001", Conformance, pdfa1_to_4, "PDF/A-1b does not permit encryption", {}, trailer_clause,
+    "PDFA1B-ENCRYPTION-001", Conformance, pdfa1_to_4, "{profile} does not permit encryption", {}, trailer_clause,
     "The trailer must not contain /Encrypt: an archived file has to open without a password or a security handler "
     "that may no longer exist. Save the file without any security settings (no open or permissions password)."};
 inline constexpr Rule header{
-    "PDFA1B-HEADER-001", Conformance, pdfa1_to_4, "the file must start with a PDF header in the form %PDF-n.m", {},
+    "PDFA1B-HEADER-001", Conformance, pdfa1_to_4,
+    "the file must start with a PDF header in the form %PDF-n.m | {part} requires a PDF 1.x header; found %PDF-2.0", {},
     header_clause,
     "The file must begin, at its first byte, with a header such as %PDF-1.4 so that it is recognised as PDF without "
     "guessing. Bytes before the header (a mail or web wrapper, for example) must be removed; a conforming producer "

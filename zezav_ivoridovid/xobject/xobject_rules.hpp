@@ -33,14 +33,14 @@ inline constexpr Rule image_alternates{"PDFA1B-IMAGE-ALTERNATES-001", Conformanc
                                        "since readers could show any of them. Keep one version of each image and "
                                        "remove the /Alternates entry."};
 inline constexpr Rule image_bpc{"PDFA1B-IMAGE-BPC-001", Conformance, pdfa1_to_4,
-                                "image dictionary has /BitsPerComponent Some({bpc})",
+                                "image dictionary has /BitsPerComponent {bpc}",
                                 "1, 2, 4 and 8 allowed under PDF/A-1, and 16 under PDF/A-2 and PDF/A-3",
                                 "ISO 19005-1 6.2.4; ISO 19005-2 6.2.8.1; ISO 19005-3 6.2.8.1; ISO 19005-4 6.2.7.1",
                                 "An image's /BitsPerComponent must be 1, 2, 4 or 8, or also 16 under PDF/A-2 and "
                                 "PDF/A-3, the depths that readers must support. Re-save the image at a supported bit "
                                 "depth."};
 inline constexpr Rule image_mask_bpc{"PDFA1B-IMAGE-MASK-BPC-001", Conformance, pdfa1_to_4,
-                                     "image mask dictionary has /BitsPerComponent Some({bpc})", {},
+                                     "image mask dictionary has /BitsPerComponent {bpc}", {},
                                      "ISO 19005-1 6.2.4; ISO 19005-2 6.2.8.1; ISO 19005-3 6.2.8.1; ISO 19005-4 6.2.7.1",
                                      "An image mask (/ImageMask true) is a one-bit stencil, so its /BitsPerComponent, "
                                      "where given, must be 1. Correct the entry to 1 or omit it."};

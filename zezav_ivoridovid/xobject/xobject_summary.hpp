@@ -13,7 +13,7 @@ struct XObjectSummary {
     std::vector<RuleFailure> image_alternates;   // "image dictionary contains /Alternates"
     std::vector<RuleFailure> image_opi;          // "image dictionary contains /OPI"
     std::vector<RuleFailure> image_interpolate;  // "image dictionary /Interpolate is not false"
-    // "image dictionary has /BitsPerComponent Some({bpc})": outside 1, 2, 4, 8; outside those and 16.
+    // "image dictionary has /BitsPerComponent {bpc}": outside 1, 2, 4, 8; outside those and 16.
     std::vector<RuleFailure> image_bpc_pdfa1;
     std::vector<RuleFailure> image_bpc_pdfa2;
     std::vector<RuleFailure> jpeg2000_channels;     // "has {n} colour channels"
@@ -21,7 +21,7 @@ struct XObjectSummary {
     std::vector<RuleFailure> jpeg2000_color_method;
     std::vector<RuleFailure> jpeg2000_color_space;  // enumerated colour space 19 (CIEJab)
     std::vector<RuleFailure> jpeg2000_bit_depth;
-    std::vector<RuleFailure> image_mask_bpc;   // "image mask dictionary has /BitsPerComponent Some({bpc})"
+    std::vector<RuleFailure> image_mask_bpc;   // "image mask dictionary has /BitsPerComponent {bpc}"
     std::vector<RuleFailure> form_opi;         // "Form dictionary contains /OPI"
     std::vector<RuleFailure> form_postscript;  // "Form dictionary contains /PS or /Subtype2 /PS"
     std::vector<RuleFailure> form_reference;   // "Form dictionary contains /Ref"

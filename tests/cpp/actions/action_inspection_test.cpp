@@ -174,7 +174,7 @@ TEST(ActionInspection, OutlineItems) {
     // The list keeps what its aggregation reads: the first entry and the first that differs.
     expect_lists({
         {"children before siblings", outline, entries,
-         {"outline item is an outline entry @5", "outline item child is an outline entry @8"}},
+         {"outline item has a title whose language cannot be determined: the catalog has no /Lang @5", "outline item child has a title whose language cannot be determined: the catalog has no /Lang @8"}},
         {"actions of items, labelled by position", outline, &ActionSummary::pdfa1_action_types,
          {"outline item /A has a missing or forbidden /S", "outline item child sibling /A has a missing or forbidden /S"}},
         {"later siblings are counted",
@@ -198,10 +198,10 @@ TEST(ActionInspection, LoopsEnd) {
           "annotation 0 on page 1 /A /Next has a missing or forbidden /S @6"}},
         {"outline siblings in a circle",
          with(one_page("/Outlines << /First 5 0 R >>"), {{5, "<< /Next 6 0 R >>"}, {6, "<< /Next 5 0 R >>"}}),
-         &ActionSummary::outline_entries, {"outline item is an outline entry @5", "outline item sibling is an outline entry @6"}},
+         &ActionSummary::outline_entries, {"outline item has a title whose language cannot be determined: the catalog has no /Lang @5", "outline item sibling has a title whose language cannot be determined: the catalog has no /Lang @6"}},
         {"an item that is its own child",
          with(one_page("/Outlines << /First 5 0 R >>"), {{5, "<< /First 5 0 R /Next 5 0 R >>"}}),
-         &ActionSummary::outline_entries, {"outline item is an outline entry @5"}},
+         &ActionSummary::outline_entries, {"outline item has a title whose language cannot be determined: the catalog has no /Lang @5"}},
         {"fields whose kids point back",
          with(one_page("/AcroForm << /Fields [4 0 R] >>"), {{4, "<< /T (a) /AA << >> /Kids [4 0 R] >>"}}),
          &ActionSummary::field_additional_actions, {"AcroForm field 0 contains /AA @4"}},
@@ -221,8 +221,8 @@ TEST(ActionInspection, SiblingsDoNotDeepenTheWalk) {
     const auto summary = inspect_objects(outline_of_siblings(300));
     ASSERT_TRUE(summary) << summary.error().display();
     EXPECT_EQ(texts(summary.value().outline_entries),
-              (std::vector<std::string>{"outline item is an outline entry @10",
-                                        "outline item sibling is an outline entry @11"}));
+              (std::vector<std::string>{"outline item has a title whose language cannot be determined: the catalog has no /Lang @10",
+                                        "outline item sibling has a title whose language cannot be determined: the catalog has no /Lang @11"}));
 }
 
 struct DepthCase {

@@ -103,13 +103,13 @@ TEST(ColorSpaceRules, DeviceSpacesAgainstTheOutputColourSpace) {
     const auto failures = evaluate(P::PdfA1b, summary, "CMYK");
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].message,
-              "DeviceRGB is selected in page 1/DeviceRGB, but the PDF/A-1 output colour space is Some(\"CMYK\")");
-    const auto without = evaluate(P::PdfA1b, summary);
+              "DeviceRGB is selected in page 1/DeviceRGB, but the PDF/A-1 output colour space is \"CMYK\"");
+    const auto without = evaluate(P::PdfA2b, summary);
     ASSERT_EQ(without.size(), 3u);
     EXPECT_EQ(without[1].message,
-              "DeviceCMYK is selected in page 1/DeviceRGB, but the PDF/A-1 output colour space is None");
+              "DeviceCMYK is selected in page 1/DeviceRGB, but no PDF/A-2 output colour space is defined");
     EXPECT_EQ(without[2].message,
-              "DeviceGray is selected in page 1/DeviceRGB, but no PDF/A-1 output colour space is defined");
+              "DeviceGray is selected in page 1/DeviceRGB, but no PDF/A-2 output colour space is defined");
 }
 
 }  // namespace

@@ -104,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
              [] { return filling_with("[/ICCBased 10 0 R]").stream(10, "/N 3", icc_header("link", "XYZ ", 2, 1)); },
              {R"(icc1: ICCBased profile has class "link", colour space "XYZ ", and version 2.1 @10)",
               R"(icc2: ICCBased profile has class "link", colour space "XYZ ", and version 2.1 @10)",
-              R"(n: ICCBased profile has /N Some(3) and data colour space "XYZ ")" " @10"}},
+              R"(n: ICCBased profile has /N 3 and data colour space "XYZ ")" " @10"}},
         Case{"ComponentsDisagree", [] { return filling_with("[/ICCBased 10 0 R]").stream(10, "/N 4", rgb_profile); },
-             {R"(n: ICCBased profile has /N Some(4) and data colour space "RGB ")" " @10"}},
+             {R"(n: ICCBased profile has /N 4 and data colour space "RGB ")" " @10"}},
         Case{"MissingN", [] { return filling_with("[/ICCBased 10 0 R]").stream(10, "", gray_profile); },
-             {R"(n: ICCBased profile has /N None and data colour space "GRAY")" " @10"}},
+             {R"(n: ICCBased profile has no integer /N for data colour space "GRAY")" " @10"}},
         Case{"LabProfile",
              [] { return filling_with("[/ICCBased 10 0 R]").stream(10, "/N 3", icc_header("spac", "Lab ", 2, 0)); },
              {}},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "<< /ColorSpace << /A [/ICCBased 10 0 R] /B [/ICCBased 10 0 R] >> >>")
                      .stream(10, "/N 4", rgb_profile);
              },
-             {R"(n: ICCBased profile has /N Some(4) and data colour space "RGB ")" " @10"}}),
+             {R"(n: ICCBased profile has /N 4 and data colour space "RGB ")" " @10"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/cpp/support/test_pdf.hpp"
+#include "zezav_ivoridovid/content/content_rules.hpp"
 #include "zezav_ivoridovid/language/language_tags.hpp"
 
 namespace zezav_ivoridovid {
@@ -37,7 +38,7 @@ TEST_P(LangEntry, FindingPerGrammar) {
     ASSERT_TRUE(catalog && catalog->as_dictionary());
     const auto finds = [&](LanguageTagGrammar grammar) {
         return inspect_dictionary_with(*catalog->as_dictionary(), *document, SafetyLimits{}, "document catalog",
-                                       std::nullopt, grammar)
+                                       std::nullopt, grammar, "{where} refused")
             .has_value();
     };
     EXPECT_EQ(finds(is_language_tag), c.rfc1766_finding);
@@ -76,7 +77,8 @@ TEST(LangEntry, FindingNamesThePlaceAndObject) {
     ASSERT_TRUE(document);
     const auto catalog = document->object({1, 0});
     const auto finding = inspect_dictionary_with(*catalog->as_dictionary(), *document, SafetyLimits{},
-                                                 "structure element", PdfObjectId{7, 0}, is_language_tag_pdfua1);
+                                                 "structure element", PdfObjectId{7, 0}, is_language_tag_pdfua1,
+                                                 content_rules::language_tag.message);
     EXPECT_EQ(finding,
               (RuleFailure{"structure element /Lang is not an RFC 1766 language identifier", PdfObjectId{7, 0}}));
 }

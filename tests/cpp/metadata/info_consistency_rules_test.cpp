@@ -88,18 +88,18 @@ TEST(InfoConsistency, EachFieldAgainstItsXmpValue) {
         {"Author with two dc:creator properties",
          info,
          two_creator_properties,
-         {{"PDFA1B-INFO-AUTHOR-001", "Info Author \"Ann\" does not equal the sole dc:creator entry Some([\"Ann\"])",
+         {{"PDFA1B-INFO-AUTHOR-001", "Info Author \"Ann\" does not equal the sole dc:creator entry [\"Ann\"]",
            info_id, FailureCategory::Metadata}}},
         {"Author among two creators",
          info,
          two_creators,
          {{"PDFA1B-INFO-AUTHOR-001",
-           "Info Author \"Ann\" does not equal the sole dc:creator entry Some([\"Ann\", \"Bob\"])", info_id,
+           "Info Author \"Ann\" does not equal the sole dc:creator entry [\"Ann\", \"Bob\"]", info_id,
            FailureCategory::Metadata}}},
         {"missing XMP value",
          info,
          no_producer,
-         {{"PDFA1B-INFO-PRODUCER-001", "Info Producer \"Press\" is not equivalent to pdf:Producer []", info_id,
+         {{"PDFA1B-INFO-PRODUCER-001", "Info Producer \"Press\" has no pdf:Producer counterpart in the XMP", info_id,
            FailureCategory::Metadata}}},
         {"escaped Info text",
          with("Subject", "a\"b\n"),
@@ -137,8 +137,8 @@ TEST(InfoConsistency, EachFieldAgainstItsXmpValue) {
 TEST(InfoConsistency, WithoutXmpEveryPresentEntryFails) {
     const auto failures = failures_of(document_with({{"Author", "Ann"}, {"Title", "T"}, {"Other", "x"}}, std::nullopt));
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].message, "Info Title \"T\" is not equivalent to dc:title['x-default'] []");
-    EXPECT_EQ(failures[1].message, "Info Author \"Ann\" does not equal the sole dc:creator entry None");
+    EXPECT_EQ(failures[0].message, "Info Title \"T\" has no dc:title['x-default'] counterpart in the XMP");
+    EXPECT_EQ(failures[1].message, "Info Author \"Ann\" has no dc:creator counterpart in the XMP");
 }
 
 TEST(InfoConsistency, DateAlreadyFailingItsShapeIsNotCompared) {

@@ -29,7 +29,7 @@ constexpr const char* xmp_ns = "{http://ns.adobe.com/xap/1.0/}";
 TEST(PredefinedSchemas, RatingIsDefinedOnlyWhenThePacketDeclaresPart2) {
     const XmpMetadata part_1 = findings("<xmp:Rating>3</xmp:Rating>", "pdfaid:part='1'");
     EXPECT_THAT(part_1.undefined_predefined_properties, ElementsAre(std::string(xmp_ns) + "Rating"));
-    EXPECT_THAT(part_1.predefined_value_type_mismatches, ElementsAre(std::string(xmp_ns) + "Rating (undefined)"));
+    EXPECT_THAT(part_1.predefined_value_type_mismatches, ElementsAre(std::string(xmp_ns) + "Rating (not declared by any schema)"));
     const XmpMetadata part_2 = findings("<xmp:Rating>3</xmp:Rating>", "pdfaid:part='2'");
     EXPECT_THAT(part_2.undefined_predefined_properties, IsEmpty());
     EXPECT_THAT(part_2.predefined_value_type_mismatches, IsEmpty());
@@ -113,7 +113,7 @@ TEST(ExtensionSchemas, ListsUndeclaredAndMisshapenProperties) {
     const XmpMetadata metadata =
         findings(extension(property("a", "Integer"), "", schema_identity) + "<p:a>x</p:a><p:c>y</p:c>");
     EXPECT_THAT(metadata.undefined_extension_properties, ElementsAre("{urn:test:p}c"));
-    EXPECT_THAT(metadata.extension_value_type_mismatches, ElementsAre("{urn:test:p}a (Integer)", "{urn:test:p}c (undefined)"));
+    EXPECT_THAT(metadata.extension_value_type_mismatches, ElementsAre("{urn:test:p}a (Integer)", "{urn:test:p}c (not declared by any schema)"));
 }
 
 const std::string id_schema =
@@ -132,7 +132,7 @@ TEST(ExtensionSchemas, DeclareWhatThePredefinedTableLacksInItsNamespaces) {
         {"declared year", "<pdfaid:year>2024</pdfaid:year>", {}, {}, {}},
         {"declared year of the wrong shape", "<pdfaid:year>soon</pdfaid:year>", {}, {}, {id + "year (Integer)"}},
         {"a predefined property keeps its type", "<pdfaid:part>two</pdfaid:part>", {}, {id + "part (integer)"}, {}},
-        {"undeclared month", "<pdfaid:month>5</pdfaid:month>", {id + "month"}, {id + "month (undefined)"}, {}},
+        {"undeclared month", "<pdfaid:month>5</pdfaid:month>", {id + "month"}, {id + "month (not declared by any schema)"}, {}},
     };
     for (const auto& c : cases) {
         const XmpMetadata metadata = findings(schemas + c.properties);

@@ -37,8 +37,8 @@ const ValidationFailure property_definition = metadata_failure(
 
 TEST(XmpSchemaRules, ReportTheListsInTheirOrder) {
     XmpMetadata shapes;
-    shapes.predefined_value_type_mismatches = {"{urn:x}b (date)", "{urn:x}a (undefined)"};
-    shapes.extension_value_type_mismatches = {"{urn:p}c (undefined)"};
+    shapes.predefined_value_type_mismatches = {"{urn:x}b (date)", "{urn:x}a (not declared by any schema)"};
+    shapes.extension_value_type_mismatches = {"{urn:p}c (not declared by any schema)"};
     const struct {
         const char* name;
         ValidationProfile profile;
@@ -59,10 +59,10 @@ TEST(XmpSchemaRules, ReportTheListsInTheirOrder) {
           property_definition}},
         {"value shapes", ValidationProfile::PdfA1a, shapes,
          {metadata_failure("PDFA1B-XMP-PREDEFINED-VALUE-TYPE-001",
-                           "XMP predefined-schema properties use incompatible value shapes: {urn:x}a (undefined), "
+                           "XMP predefined-schema properties use incompatible value shapes: {urn:x}a (not declared by any schema), "
                            "{urn:x}b (date)"),
           metadata_failure("PDFA1B-XMP-EXTENSION-PROPERTY-VALUE-SHAPE-001",
-                           "XMP extension properties use incompatible declared value shapes: {urn:p}c (undefined)")}},
+                           "XMP extension properties use incompatible declared value shapes: {urn:p}c (not declared by any schema)")}},
     };
     for (const auto& c : cases) EXPECT_EQ(schema_failures(c.profile, c.xmp), c.expected) << c.name;
 }

@@ -111,8 +111,7 @@ TEST(PrepareForValidation, OutputIntentFacts) {
     EXPECT_FALSE(summary.intents[3].subtype);  // /S is a string
     EXPECT_TRUE(summary.intents[3].has_dest_output_profile_ref);
     EXPECT_EQ(summary.intents[3].icc_header->major_version, 4);
-    EXPECT_EQ(summary.intents[4].decoding_problem,
-              "could not decode ICC output profile stream: invalid ASCII hexadecimal stream");
+    EXPECT_EQ(summary.intents[4].decoding_problem, "invalid ASCII hexadecimal stream");
     EXPECT_FALSE(summary.intents[5].icc_header);
     EXPECT_FALSE(summary.intents[5].decoding_problem);
     EXPECT_TRUE(summary.intents[6].has_dest_output_profile);

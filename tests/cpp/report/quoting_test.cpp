@@ -22,11 +22,9 @@ TEST(Quoting, EscapesQuotesBackslashesAndControls) {
     for (const auto& c : cases) EXPECT_EQ(quoted_text(c.in), c.out);
 }
 
-TEST(Quoting, ListsAndOptionals) {
+TEST(Quoting, Lists) {
     EXPECT_EQ(quoted_list({}), "[]");
     EXPECT_EQ(quoted_list({"1", "2"}), R"(["1", "2"])");
-    EXPECT_EQ(optional_quoted(std::nullopt), "None");
-    EXPECT_EQ(optional_quoted(std::string("u")), R"(Some("u"))");
 }
 
 }  // namespace

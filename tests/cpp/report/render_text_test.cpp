@@ -35,9 +35,9 @@ TEST(RenderText, FailureLinesInReportOrderWithObjectWhenKnown) {
               "[PDFA2U-XMP-001] Metadata: say \"hi\"\\\n");
 }
 
-TEST(RenderText, UniversalAccessibilityKeepsTheSameFirstLine) {
+TEST(RenderText, UniversalAccessibilityIsHeadedForPdfUa) {
     const std::string text = render_text(report(ValidationProfile::PdfUa1));
-    EXPECT_TRUE(text.starts_with("Preliminary PDF/A validation\nProfile: PDF/UA-1\n"));
+    EXPECT_TRUE(text.starts_with("Preliminary PDF/UA validation\nProfile: PDF/UA-1\n"));
     EXPECT_NE(text.find(checks_line(ValidationProfile::PdfUa1, 0)), std::string::npos);
 }
 

@@ -234,12 +234,12 @@ TEST(StructureContentRules, LanguageOfAlternateTexts) {
 
 TEST(StructureContentRules, OutlineEntriesNeedTheCatalogLanguage) {
     RuleRun run{.profile = ValidationProfile::PdfUa1};
-    run.inspections.actions.outline_entries = {{"outline item is an outline entry", PdfObjectId{8, 0}},
-                                               {"outline item sibling is an outline entry", PdfObjectId{9, 0}}};
+    run.inspections.actions.outline_entries = {{"outline item has a title whose language cannot be determined: the catalog has no /Lang", PdfObjectId{8, 0}},
+                                               {"outline item sibling has a title whose language cannot be determined: the catalog has no /Lang", PdfObjectId{9, 0}}};
     const auto failures = run(validate_pdfua_structure_language);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].rule_id, "PDFUA1-OUTLINE-LANGUAGE-001");
-    EXPECT_EQ(failures[0].message, "outline item is an outline entry");
+    EXPECT_EQ(failures[0].message, "outline item has a title whose language cannot be determined: the catalog has no /Lang");
     EXPECT_FALSE(failures[0].object_id);  // the entries disagree on the object
     run.inspections.document_features.structure_tree.catalog_has_lang = true;
     EXPECT_TRUE(run(validate_pdfua_structure_language).empty());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "zezav_ivoridovid/syntax/linearization.hpp"
 #include "tests/cpp/support/test_pdf.hpp"
@@ -41,6 +43,16 @@ TEST(HeaderLine, MeasuresHeaderAndBinaryComment) {
         EXPECT_EQ(header.header_valid_pdfa2, c.valid_pdfa2) << c.input;
         EXPECT_EQ(header.binary_comment_valid, c.binary_comment) << c.input;
         EXPECT_EQ(header.header_offset, c.offset) << c.input;
+    }
+}
+
+TEST(HeaderLine, TellsAWellFormedPdf2Header) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"%PDF-2.0\n", true}, {"%PDF-1.7\r\n", false}, {"%PDF-2.0 \n", false}, {"abc%PDF-2.0\n", false}};
+    for (const auto& [input, pdf_2] : cases) {
+        HeaderSummary header;
+        measure_header_line(input, header);
+        EXPECT_EQ(header.header_pdf_2, pdf_2) << input;
     }
 }
 

@@ -54,6 +54,31 @@ TEST(HeaderRules, PdfaHeaderFormDependsOnThePart) {
     EXPECT_EQ(pdfua[0].message, "the file header must match %PDF-1.n with n between 0 and 7");
 }
 
+TEST(HeaderRules, AVersionThePartRefusesIsNamed) {
+    HeaderSummary pdf20 = good_header();
+    pdf20.header_valid_pdfa2 = false;
+    pdf20.header_pdf_2 = true;
+    HeaderSummary pdf18 = pdf20;
+    pdf18.header_pdf_2 = false;
+    const struct {
+        HeaderSummary header;
+        P profile;
+        Ids expected;
+    } cases[] = {
+        {pdf20, P::PdfA1b, {}},
+        {pdf20, P::PdfA2b, {"PDF/A-2 requires a PDF 1.x header; found %PDF-2.0"}},
+        {pdf20, P::PdfA3a, {"PDF/A-3 requires a PDF 1.x header; found %PDF-2.0"}},
+        {pdf18, P::PdfA2u, {"the file must start with a PDF header in the form %PDF-n.m"}},
+    };
+    for (const auto& c : cases) {
+        RuleRun run{.profile = c.profile};
+        run.inspections.syntax.header = c.header;
+        Ids messages;
+        for (const ValidationFailure& failure : run(validate_header)) messages.push_back(failure.message);
+        EXPECT_EQ(messages, c.expected) << debug_text(c.profile);
+    }
+}
+
 TEST(TrailerIdRules, ByPartAndLinearization) {
     const std::string id = "0123456789abcdef";
     struct Case {

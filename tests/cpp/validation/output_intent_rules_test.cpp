@@ -49,7 +49,7 @@ const IccHeader scanner{"scnr", "RGB ", 2, 0};
 
 TEST(OutputIntentRules, DestinationProfileHeaders) {
     OutputIntentSummary undecodable = intent("GTS_PDFA1", std::nullopt, PdfObjectId{8, 0});
-    undecodable.decoding_problem = "could not decode ICC output profile stream: bad zlib data";
+    undecodable.decoding_problem = "bad zlib data";
     OutputIntentSummary not_a_stream = intent("GTS_PDFA1", scanner);
     not_a_stream.dest_output_profile_is_stream = false;
 

@@ -192,11 +192,11 @@ TEST(PdfA4, DeclarationErrors) {
         std::string_view identification;
         std::string error;
     } cases[] = {
-        {"pdfaid:part='4'", invalid + "pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found []"},
+        {"pdfaid:part='4'", invalid + "pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found none"},
         {"pdfaid:part='4' pdfaid:rev='20'",
          invalid + R"(pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found ["20"])"},
         {"pdfaid:part='4' pdfaid:conformance='X' pdfaid:rev='2020'",
-         invalid + R"(pdfaid:part 4 and pdfaid:conformance Some("X") do not identify a known PDF/A profile)"},
+         invalid + R"(pdfaid:part 4 and pdfaid:conformance "X" do not identify a known PDF/A profile)"},
     };
     for (const auto& c : cases) {
         const std::string bytes = pdfa4_file({.identification = c.identification});

@@ -47,9 +47,10 @@ TEST(ValidateDocument, EncryptedDocumentStopsAfterTheEncryptionRule) {
                 document.facts_withheld = withheld;
                 const auto report = validate_document(document, with_unicode_name_finding(), profile, stop);
                 const std::string id = profile == P::PdfA1b ? "PDFA1B-ENCRYPTION-001" : "PDFA2U-ENCRYPTION-001";
+                const std::string message = profile == P::PdfA1b ? "PDF/A-1b does not permit encryption"
+                                                                 : "PDF/A-2u does not permit encryption";
                 ASSERT_EQ(report.failures, (std::vector<ValidationFailure>{
-                                               {id, "PDF/A-1b does not permit encryption", std::nullopt,
-                                                FailureCategory::Conformance}}));
+                                               {id, message, std::nullopt, FailureCategory::Conformance}}));
                 EXPECT_EQ(report.counts(), (ValidationCounts{2, 1, 1}));
                 EXPECT_FALSE(report.is_compliant);
                 EXPECT_TRUE(report.document.has_value());

@@ -43,7 +43,7 @@ const Objects document = with(
 TEST(XObjectReport, PdfA1) {
     EXPECT_EQ(xobject_failures(document, ValidationProfile::PdfA1b),
               (std::vector<std::string>{"PDFA1B-FORM-REFERENCE-001: Form dictionary contains /Ref",
-                                        "PDFA1B-IMAGE-BPC-001: image dictionary has /BitsPerComponent Some(16)",
+                                        "PDFA1B-IMAGE-BPC-001: image dictionary has /BitsPerComponent 16",
                                         "PDFA1B-XOBJECT-OPI-001: Form dictionary contains /OPI"}));
 }
 

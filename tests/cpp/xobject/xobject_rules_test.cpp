@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "PDFA1B-XOBJECT-OPI-001: image dictionary contains /OPI @8"}},
         RuleCase{"BitsPerComponent",
                  [](XObjectSummary& s) {
-                     s.image_bpc_pdfa1 = {{"image dictionary has /BitsPerComponent Some(16)", id_7}};
+                     s.image_bpc_pdfa1 = {{"image dictionary has /BitsPerComponent 16", id_7}};
                  },
-                 {"PDFA1B-IMAGE-BPC-001: image dictionary has /BitsPerComponent Some(16) @7"}, {}},
+                 {"PDFA1B-IMAGE-BPC-001: image dictionary has /BitsPerComponent 16 @7"}, {}},
         RuleCase{"Jpeg2000OnlyLater",
                  [](XObjectSummary& s) {
                      s.jpeg2000_channels = {{"has 2 colour channels", id_7}};
@@ -98,20 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                      s.xobject_postscript = {{"XObject has /Subtype /PS", id_8}};
                      s.form_reference = {{"Form dictionary contains /Ref", id_7},
                                          {"Form dictionary contains /Ref", id_8}};
-                     s.image_mask_bpc = {{"image mask dictionary has /BitsPerComponent Some(2)", id_7}};
+                     s.image_mask_bpc = {{"image mask dictionary has /BitsPerComponent 2", id_7}};
                      s.image_interpolate = {{"image dictionary /Interpolate is not false", std::nullopt}};
                      s.image_alternates = {{"image dictionary contains /Alternates", id_8}};
-                     s.image_bpc_pdfa2 = {{"image dictionary has /BitsPerComponent Some(3)", id_8}};
+                     s.image_bpc_pdfa2 = {{"image dictionary has /BitsPerComponent 3", id_8}};
                  },
                  {"PDFA1B-IMAGE-ALTERNATES-001: image dictionary contains /Alternates @8",
                   "PDFA1B-IMAGE-INTERPOLATE-001: image dictionary /Interpolate is not false",
-                  "PDFA1B-IMAGE-MASK-BPC-001: image mask dictionary has /BitsPerComponent Some(2) @7",
+                  "PDFA1B-IMAGE-MASK-BPC-001: image mask dictionary has /BitsPerComponent 2 @7",
                   "PDFA1B-FORM-REFERENCE-001: Form dictionary contains /Ref",
                   "PDFA1B-XOBJECT-POSTSCRIPT-001: XObject has /Subtype /PS @8"},
                  {"PDFA1B-IMAGE-ALTERNATES-001: image dictionary contains /Alternates @8",
                   "PDFA1B-IMAGE-INTERPOLATE-001: image dictionary /Interpolate is not false",
-                  "PDFA1B-IMAGE-BPC-001: image dictionary has /BitsPerComponent Some(3) @8",
-                  "PDFA1B-IMAGE-MASK-BPC-001: image mask dictionary has /BitsPerComponent Some(2) @7",
+                  "PDFA1B-IMAGE-BPC-001: image dictionary has /BitsPerComponent 3 @8",
+                  "PDFA1B-IMAGE-MASK-BPC-001: image mask dictionary has /BitsPerComponent 2 @7",
                   "PDFA1B-FORM-REFERENCE-001: Form dictionary contains /Ref",
                   "PDFA1B-XOBJECT-POSTSCRIPT-001: XObject has /Subtype /PS @8"}}),
     [](const auto& info) { return std::string(info.param.name); });
