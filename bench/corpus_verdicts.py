@@ -16,7 +16,8 @@ PROFILES = {"1b": _revod.ValidationProfile.PDF_A_1B, "1a": _revod.ValidationProf
             "2b": _revod.ValidationProfile.PDF_A_2B, "2a": _revod.ValidationProfile.PDF_A_2A,
             "2u": _revod.ValidationProfile.PDF_A_2U, "3b": _revod.ValidationProfile.PDF_A_3B,
             "3a": _revod.ValidationProfile.PDF_A_3A, "3u": _revod.ValidationProfile.PDF_A_3U,
-            "ua1": _revod.ValidationProfile.PDF_UA_1}
+            "4": _revod.ValidationProfile.PDF_A_4, "4e": _revod.ValidationProfile.PDF_A_4E,
+            "4f": _revod.ValidationProfile.PDF_A_4F, "ua1": _revod.ValidationProfile.PDF_UA_1}
 
 
 def main():

@@ -16,7 +16,7 @@ from revod.dask_address import address_problem
 from revod.summary import EXIT_ERROR
 
 # The profile codes, in the order --list-rules shows them.
-PROFILE_CODES = ("1b", "1a", "2b", "2a", "2u", "3b", "3a", "3u", "ua1")
+PROFILE_CODES = ("1b", "1a", "2b", "2a", "2u", "3b", "3a", "3u", "4", "4e", "4f", "ua1")
 STDIN = "-"
 SERVE = "serve"  # the first argument that starts the service (./serve names a file of that name)
 

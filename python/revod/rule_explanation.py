@@ -7,9 +7,9 @@ import textwrap
 from revod.rule_list import category_name
 from revod.validation import PROFILES
 
-# A PDF/A report shows an id written PDFA1B-X or PDFA1A-X with its own profile's prefix (PDFA2U-X):
-# any of those forms names the rows whose ids end in X.
-_PDFA_ID = re.compile(r"PDFA[1-3][ABU]-(.+)")
+# A PDF/A report shows an id written PDFA1B-X, PDFA1A-X or PDFA4-X with its own profile's prefix
+# (PDFA2U-X, PDFA4E-X): any of those forms names the rows whose ids end in X.
+_PDFA_ID = re.compile(r"PDFA(?:[1-3][ABU]|4[EF]?)-(.+)")
 _WIDTH = 100
 _EXPLANATION = "Explanation: "
 

@@ -36,7 +36,7 @@ def test_missing_file_is_reported_on_stderr():
 
 
 @pytest.mark.parametrize("arguments, message", [
-    (["--profile", "4", "x.pdf"], "invalid choice: '4'"),
+    (["--profile", "5", "x.pdf"], "invalid choice: '5'"),
     (["--profile", "pdfa-1b", "x.pdf"], "invalid choice: 'pdfa-1b'"),
     (["--jobs", "0", "x.pdf"], "expected a positive integer"),
     (["--jobs", "many", "x.pdf"], "expected a positive integer"),
@@ -110,7 +110,7 @@ def test_limit_errors_name_the_option_that_raises_them(pdf_files):
     assert objects.stderr.endswith("-object limit; raise it with --max-object-count\n")
 
 
-STREAM_LENGTH_CLAUSE = "ISO 19005-1 6.1.7; ISO 19005-2 6.1.7.1; ISO 19005-3 6.1.7.1"
+STREAM_LENGTH_CLAUSE = "ISO 19005-1 6.1.7; ISO 19005-2 6.1.7.1; ISO 19005-3 6.1.7.1; ISO 19005-4 6.1.6.1"
 
 
 def test_list_rules_names_each_rule_with_its_file():
@@ -126,7 +126,7 @@ def test_list_rules_names_each_rule_with_its_file():
 def test_list_rules_of_every_profile_under_headings():
     lines = revod("--list-rules").stdout.splitlines()
     headings = [line for line in lines if line.startswith("# ")]
-    assert headings == ["# 1b", "# 1a", "# 2b", "# 2a", "# 2u", "# 3b", "# 3a", "# 3u", "# ua1"]
+    assert headings == ["# 1b", "# 1a", "# 2b", "# 2a", "# 2u", "# 3b", "# 3a", "# 3u", "# 4", "# 4e", "# 4f", "# ua1"]
     assert "PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001\tCONFORMANCE" in "\n".join(lines[lines.index("# ua1"):])
 
 
@@ -136,7 +136,7 @@ def test_explain_shows_the_row_behind_an_id_in_any_of_its_forms(rule_id):
     assert (result.returncode, result.stderr) == (0, "")
     lines = result.stdout.splitlines()
     assert lines[:4] == ["Rule: PDFA1B-STREAM-LENGTH-001", "Category: CONFORMANCE",
-                         "Profiles: 1b 1a 2b 2a 2u 3b 3a 3u", f"Clause: {STREAM_LENGTH_CLAUSE}"]
+                         "Profiles: 1b 1a 2b 2a 2u 3b 3a 3u 4 4e 4f", f"Clause: {STREAM_LENGTH_CLAUSE}"]
     assert lines[-1] == "Message: a stream /Length does not match its raw content length"
     explanation = " ".join(line.strip() for line in lines[4:-1])
     row = next(row for row in P.PDF_A_1B.rules() if row[0] == "PDFA1B-STREAM-LENGTH-001")
@@ -146,10 +146,10 @@ def test_explain_shows_the_row_behind_an_id_in_any_of_its_forms(rule_id):
 def test_explain_shows_each_row_of_an_id_with_rows_per_profile_family():
     blocks = revod("--explain", "PDFA2B-STREAM-FILTER-001").stdout.split("\n\n")
     assert [block.splitlines()[:3] for block in blocks] == [
-        ["Rule: PDFA2B-STREAM-FILTER-001", "Category: CONFORMANCE", "Profiles: 2b 2a 2u 3b 3a 3u"]]
+        ["Rule: PDFA2B-STREAM-FILTER-001", "Category: CONFORMANCE", "Profiles: 2b 2a 2u 3b 3a 3u 4 4e 4f"]]
     lines = revod("--explain", "PDFA2U-ID-CONFORMANCE-001").stdout.splitlines()
     assert [line for line in lines if line.startswith(("Rule: ", "Profiles: "))] == [
-        "Rule: PDFA1B-ID-CONFORMANCE-001", "Profiles: 1b 2b 2u 3b 3u",
+        "Rule: PDFA1B-ID-CONFORMANCE-001", "Profiles: 1b 2b 2u 3b 3u 4 4e 4f",
         "Rule: PDFA1A-ID-CONFORMANCE-001", "Profiles: 1a 2a 3a"]
 
 

@@ -18,8 +18,7 @@ LIMITS = [
     ("max_xref_revisions", 1024, 2**64 - 1),
 ]
 NAMES = [name for name, _, _ in LIMITS]
-NOT_IMPLEMENTED = [(ValidationProfile.PDF_A_4, "PDF/A-4"), (ValidationProfile.PDF_A_4E, "PDF/A-4e"),
-                   (ValidationProfile.PDF_A_4F, "PDF/A-4f"), (ValidationProfile.PDF_UA_2, "PDF/UA-2")]
+NOT_IMPLEMENTED = [(ValidationProfile.PDF_UA_2, "PDF/UA-2")]
 MISSING = "/nonexistent/revod-test/missing.pdf"
 
 

@@ -11,20 +11,22 @@ from _revod import FailureCategory, ValidationProfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 IMPLEMENTED = ["PDF_A_1B", "PDF_A_1A", "PDF_A_2B", "PDF_A_2A", "PDF_A_2U", "PDF_A_3B", "PDF_A_3A", "PDF_A_3U",
-               "PDF_UA_1"]
-CLAUSE = re.compile(r"ISO (19005-[1-3]|14289-1) [0-9]+(\.[0-9]+)*")
-RULE_ID = re.compile(r'"((?:PDFA1[AB]|PDFUA1)-[A-Za-z0-9]+(?:-[A-Za-z0-9]+)*-\d{3})"')
+               "PDF_A_4", "PDF_A_4E", "PDF_A_4F", "PDF_UA_1"]
+CLAUSE = re.compile(r"ISO (19005-[1-4]|14289-1) [0-9]+(\.[0-9]+)*")
+RULE_ID = re.compile(r'"((?:PDFA1[AB]|PDFA4|PDFUA1)-[A-Za-z0-9]+(?:-[A-Za-z0-9]+)*-\d{3})"')
 
 
 def own_prefix(name):
-    """The family a PDF/A-2 or PDF/A-3 report gives PDF/A-1 ids, e.g. "PDFA2U"."""
-    return "PDFA" + name[6] + name[7] if name[6] in "23" else None
+    """The family a PDF/A-2, PDF/A-3 or PDF/A-4 report gives PDF/A-1 ids, e.g. "PDFA2U", "PDFA4E"."""
+    return "PDFA" + name[6:].replace("_", "") if name[6] in "234" else None
 
 
 def reported(rule_id, name):
     prefix = own_prefix(name)
     if prefix and rule_id[:6] in ("PDFA1A", "PDFA1B"):
         return prefix + rule_id[6:]
+    if prefix and name[6] == "4" and rule_id.startswith("PDFA4-"):
+        return prefix + rule_id[5:]
     return rule_id
 
 
@@ -48,7 +50,7 @@ def test_rows_are_unique_well_formed_and_name_their_file():
         ids = [row[0] for row in rows]
         assert ids == sorted(ids) and len(set(ids)) == len(ids), name
         for rule_id, category, message, gating, file, _, _ in rows:
-            assert re.fullmatch(r"PDF(A[123][ABU]|UA1)-[A-Za-z0-9]+(-[A-Za-z0-9]+)*-\d{3}", rule_id)
+            assert re.fullmatch(r"PDF(A[123][ABU]|A4[EF]?|UA1)-[A-Za-z0-9]+(-[A-Za-z0-9]+)*-\d{3}", rule_id)
             assert rule_id.startswith(own_prefix(name) or ("PDFUA1" if name == "PDF_UA_1" else "PDFA1"))
             assert category in (FailureCategory.METADATA, FailureCategory.CONFORMANCE)
             assert message and isinstance(gating, str)
@@ -74,7 +76,7 @@ def test_every_row_names_its_clauses_and_explains_itself():
             parts = [entry.group(1) for entry in entries]
             if parts != sorted(set(parts)):
                 faulty.append((name, rule_id))
-            parts_listing.setdefault((file, rule_id[6:], message, clause), set()).add(standard_part(name))
+            parts_listing.setdefault((file, rule_id.partition("-")[2], message, clause), set()).add(standard_part(name))
     faulty += [(clause, rule_id) for (_, rule_id, _, clause), parts in parts_listing.items()
                if {entry.group(1) for entry in CLAUSE.finditer(clause)} != parts]
     assert faulty == []
@@ -90,13 +92,18 @@ def test_every_row_names_its_clauses_and_explains_itself():
     ("PDF_A_3A", "PDFA3A-ID-CONFORMANCE-001", True),
     ("PDF_UA_1", "PDFUA1-STRUCT-TREE-ROLE-MAP-CYCLE-001", True),
     ("PDF_UA_1", "PDFA1B-HEADER-001", False),
+    ("PDF_A_4", "PDFA4-ID-REV-001", True),
+    ("PDF_A_4E", "PDFA4E-ANNOTATION-SUBTYPE-001", True),
+    ("PDF_A_4F", "PDFA4F-EMBEDDED-FILES-001", True),
+    ("PDF_A_4", "PDFA4-EMBEDDED-FILES-001", False),
+    ("PDF_A_2B", "PDFA2B-ID-REV-001", False),
 ])
 def test_profiles_list_what_they_can_report(name, rule_id, present):
     assert (rule_id in listed_ids()[name]) == present
 
 
 def test_unimplemented_profiles_list_nothing():
-    assert ValidationProfile.PDF_A_4.rules() == [] and ValidationProfile.PDF_UA_2.rules() == []
+    assert ValidationProfile.PDF_UA_2.rules() == []
 
 
 def test_every_row_id_appears_in_a_test():

@@ -31,6 +31,8 @@ constexpr std::string_view catalog_triggers[] = {"WC", "WS", "DS", "WP", "DP"};
 constexpr std::string_view page_triggers[] = {"O", "C"};
 constexpr std::string_view annotation_triggers[] = {"E", "X", "D", "U", "Fo", "Bl", "PO", "PC", "PV", "PI"};
 constexpr std::string_view field_triggers[] = {"K", "F", "V", "C"};
+// The annotation triggers that fire on page events rather than on the user's actions.
+constexpr std::string_view annotation_page_triggers[] = {"PO", "PC", "PV", "PI"};
 
 constexpr std::array<std::string_view, 6> pdfa1_action_types = {"GoTo", "GoToR", "Thread", "URI", "Named",
                                                                 "SubmitForm"};
@@ -43,6 +45,18 @@ bool is_one_of(const std::array<std::string_view, N>& names, const std::optional
 
 bool permitted_by_pdfa1(const std::optional<std::string>& type) { return is_one_of(pdfa1_action_types, type); }
 bool permitted_by_pdfa2(const std::optional<std::string>& type) { return permitted_by_pdfa1(type) || type == "GoToE"; }
+
+constexpr std::array<std::string_view, 4> pdfa4_added_action_types = {"GoToE", "GoToDp", "JavaScript", "RichMediaExecute"};
+constexpr std::array<std::string_view, 2> pdfa4e_added_action_types = {"SetOCGState", "GoTo3DView"};
+
+// RichMediaExecute acts on RichMedia annotations, which only PDF/A-4e admits.
+bool permitted_by_pdfa4(const std::optional<std::string>& type) {
+    return type != "RichMediaExecute" && (permitted_by_pdfa1(type) || is_one_of(pdfa4_added_action_types, type));
+}
+bool permitted_by_pdfa4e(const std::optional<std::string>& type) {
+    return permitted_by_pdfa1(type) || is_one_of(pdfa4_added_action_types, type) ||
+           is_one_of(pdfa4e_added_action_types, type);
+}
 
 // Which objects count as an action or additional-actions dictionary.
 enum class Shape { Dictionary, DictionaryOrStream };
@@ -91,6 +105,7 @@ private:
         if (const pdf_reader::Object* open = catalog.find("OpenAction")) {
             if (auto error = inspect_action(*open, "catalog /OpenAction", 0, Shape::Dictionary)) return error;
         }
+        if (auto error = record_lifecycle_triggers(catalog.find("AA"), catalog_triggers, "catalog /AA")) return error;
         if (auto error = inspect_additional_actions(catalog.find("AA"), catalog_triggers, "catalog /AA", 0,
                                                     Shape::Dictionary))
             return error;
@@ -110,6 +125,7 @@ private:
         if (contains_key(*page, "AA"))
             add_finding(summary_.page_additional_actions,
                         {filled(rules::page_additional_actions.message, {std::to_string(n)}), entry.id()});
+        if (auto error = record_lifecycle_triggers(page->find("AA"), page_triggers, page_label + " /AA")) return error;
         if (auto error = inspect_additional_actions(page->find("AA"), page_triggers, page_label + " /AA", 0,
                                                     Shape::Dictionary))
             return error;
@@ -143,6 +159,10 @@ private:
             if (contains_key(*annotation, "AA"))
                 add_finding(summary_.widget_additional_actions,
                             {filled(rules::widget_additional_actions.message, {label}), id});
+        }
+        if (subtype.value() != "Widget") {
+            if (auto error = record_lifecycle_triggers(annotation->find("AA"), annotation_page_triggers, label + " /AA"))
+                return error;
         }
         if (const pdf_reader::Object* action = annotation->find("A")) {
             if (auto error = inspect_action(*action, label + " /A", 0, Shape::Dictionary)) return error;
@@ -185,6 +205,22 @@ private:
         });
     }
 
+    // Each of `keys` present in the additional-actions dictionary, named "{label} /{key}".
+    std::optional<PdfError> record_lifecycle_triggers(const pdf_reader::Object* value, Keys keys,
+                                                      const std::string& label) {
+        if (!value) return std::nullopt;
+        auto resolved = resolve_optional(document_, *value, limits_.max_reference_depth);
+        if (!resolved) return std::move(resolved).error();
+        const pdf_reader::Dictionary* triggers = resolved.value() ? resolved.value()->as_dictionary() : nullptr;
+        if (!triggers) return std::nullopt;
+        for (const std::string_view key : keys) {
+            if (!triggers->contains(key)) continue;
+            const std::string trigger = label + " /" + std::string(key);
+            add_finding(summary_.lifecycle_triggers, {filled(rules::lifecycle_trigger.message, {trigger}), id_of(*value)});
+        }
+        return std::nullopt;
+    }
+
     std::optional<PdfError> inspect_additional_actions(const pdf_reader::Object* value, Keys keys,
                                                        const std::string& label, std::size_t depth, Shape shape) {
         if (!value) return std::nullopt;
@@ -223,6 +259,8 @@ private:
         const std::string forbidden_type = filled(rules::action_type.message, {label});
         if (!permitted_by_pdfa1(s)) add_finding(summary_.pdfa1_action_types, {forbidden_type, id});
         if (!permitted_by_pdfa2(s)) add_finding(summary_.pdfa2_action_types, {forbidden_type, id});
+        if (!permitted_by_pdfa4(s)) add_finding(summary_.pdfa4_action_types, {forbidden_type, id});
+        if (!permitted_by_pdfa4e(s)) add_finding(summary_.pdfa4e_action_types, {forbidden_type, id});
         if (s == "Named") {
             auto named = resolved_name(document_, *action, "N", limits_.max_reference_depth);
             if (!named) return std::move(named).error();

@@ -17,6 +17,9 @@ void validate_actions(const RuleInputs& in, Failures& failures) {
                                                                   actions.widget_additional_actions));
     failures.aggregate(rules::widget_additional_actions, actions.widget_additional_actions);
     failures.aggregate(rules::action_type, pdfa1 ? actions.pdfa1_action_types : actions.pdfa2_action_types);
+    failures.aggregate(rules::pdfa4_action_type, actions.pdfa4_action_types);
+    failures.aggregate(rules::pdfa4e_action_type, actions.pdfa4e_action_types);
+    failures.aggregate(rules::lifecycle_trigger, actions.lifecycle_triggers);
     failures.aggregate(rules::named_action, actions.named_actions);
     failures.aggregate(rules::field_additional_actions, actions.field_additional_actions);
     failures.aggregate(rules::catalog_additional_actions, actions.catalog_additional_actions);

@@ -51,6 +51,26 @@ inline constexpr Rule page_additional_actions{
     "ISO 19005-2 6.5.2; ISO 19005-3 6.5.2",
     "A page must not carry an additional-actions dictionary (/AA), whose actions run when the page is opened or "
     "closed, so that showing a page never depends on running anything. Remove /AA from the page dictionary."};
+// PDF/A-4 forbids a list of action types rather than permitting one; unknown types stay forbidden.
+inline constexpr std::string_view pdfa4_action_type_explanation =
+    "PDF/A-4 forbids the Launch, Sound, Movie, ResetForm, ImportData, Hide, Rendition, Trans, SetOCGState and "
+    "GoTo3DView actions and the deprecated set-state and no-op actions; PDF/A-4e permits SetOCGState, GoTo3DView "
+    "and RichMediaExecute. Remove the action or replace it with a permitted one such as GoTo or URI.";
+inline constexpr Rule pdfa4_action_type{"PDFA4-ACTION-TYPE-001", Conformance,
+                                        {ValidationProfile::PdfA4, ValidationProfile::PdfA4f},
+                                        "{action} has a missing or forbidden /S", {}, "ISO 19005-4 6.6.1",
+                                        pdfa4_action_type_explanation};
+inline constexpr Rule pdfa4e_action_type{"PDFA4-ACTION-TYPE-001", Conformance, {ValidationProfile::PdfA4e},
+                                         "{action} has a missing or forbidden /S",
+                                         "SetOCGState, GoTo3DView and RichMediaExecute are permitted",
+                                         "ISO 19005-4 6.6.1", pdfa4_action_type_explanation};
+inline constexpr Rule lifecycle_trigger{
+    "PDFA4-ADDITIONAL-ACTIONS-001", Conformance, pdfa4,
+    "{trigger} is a document, page or annotation trigger event that PDF/A-4 does not permit",
+    "the triggers of Widget annotations and form fields are not judged", "ISO 19005-4 6.6.3",
+    "PDF/A-4 permits additional actions only for the events a user causes; the document triggers (WC, WS, DS, "
+    "WP, DP), the page triggers (O, C) and the page triggers of annotations (PO, PC, PV, PI) run actions the "
+    "reader did not ask for. Remove those entries from the /AA dictionary."};
 inline constexpr Rule media_clip_content_type{
     "PDFUA1-MEDIA-CLIP-CT-001", Conformance, pdfua1, "{action} media clip is missing /CT", {}, "ISO 14289-1 7.18.6.2",
     "The media clip of a rendition must state its content type in /CT (a MIME type such as video/mp4), so that "
@@ -62,7 +82,8 @@ inline constexpr Rule media_clip_alt{
     "people who cannot see or hear it. Add a description in /Alt as pairs of language and text."};
 inline constexpr const Rule* table[] = {
     &widget_action,   &widget_additional_actions,  &action_type,           &named_action,   &field_additional_actions,
-    &catalog_additional_actions, &page_additional_actions, &media_clip_content_type, &media_clip_alt,
+    &catalog_additional_actions, &page_additional_actions, &pdfa4_action_type, &pdfa4e_action_type,
+    &lifecycle_trigger, &media_clip_content_type, &media_clip_alt,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace action_rules

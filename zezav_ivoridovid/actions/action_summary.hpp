@@ -14,6 +14,10 @@ namespace zezav_ivoridovid {
 struct ActionSummary {
     std::vector<RuleFailure> pdfa1_action_types{};        // /S missing or not permitted by PDF/A-1
     std::vector<RuleFailure> pdfa2_action_types{};        // /S missing or not permitted by PDF/A-2/3
+    std::vector<RuleFailure> pdfa4_action_types{};        // /S missing or not permitted by PDF/A-4 and 4f
+    std::vector<RuleFailure> pdfa4e_action_types{};       // /S missing or not permitted by PDF/A-4e
+    // A document, page or (not Widget) annotation trigger in an additional-actions dictionary.
+    std::vector<RuleFailure> lifecycle_triggers{};
     std::vector<RuleFailure> named_actions{};             // Named action with a forbidden /N
     std::vector<RuleFailure> widget_actions{};            // Widget annotation with /A
     std::vector<RuleFailure> widget_additional_actions{};  // Widget annotation with /AA

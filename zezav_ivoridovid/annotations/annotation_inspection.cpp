@@ -28,6 +28,10 @@ constexpr std::string_view pdfa1_subtypes[] = {
 };
 constexpr std::string_view pdfa2_only_subtypes[] = {"Caret", "Polygon", "PolyLine", "FileAttachment", "Redact",
                                                     "Watermark"};
+// PDF/A-4 takes the PDF/A-2/3 set with PDF 2.0's Projection; file attachments belong to PDF/A-4f,
+// 3D and rich media to PDF/A-4e.
+constexpr std::string_view pdfa4_only_subtypes[] = {"Projection"};
+constexpr std::string_view pdfa4e_only_subtypes[] = {"3D", "RichMedia"};
 
 // 2^-23: an opacity this close to 1 is taken as 1.
 constexpr float opacity_tolerance = 1.1920929e-7f;
@@ -47,6 +51,10 @@ bool in_pdfa1_set(const std::optional<std::string>& subtype) { return subtype &&
 
 bool in_pdfa2_set(const std::optional<std::string>& subtype) {
     return subtype && (listed(*subtype, pdfa1_subtypes) || listed(*subtype, pdfa2_only_subtypes));
+}
+
+bool in_pdfa4_set(const std::optional<std::string>& subtype) {
+    return subtype && *subtype != "FileAttachment" && (in_pdfa2_set(subtype) || listed(*subtype, pdfa4_only_subtypes));
 }
 
 // The resolved value of a key looked up directly; none when absent or unresolvable.
@@ -122,6 +130,14 @@ public:
         }
 
         if (!in_pdfa2_set(subtype)) add(summary_.pdfa2_subtype, rules::subtype);
+        if (!in_pdfa4_set(subtype)) {
+            add(summary_.pdfa4_subtype, rules::pdfa4_subtype);
+            if (!subtype || !listed(*subtype, pdfa4e_only_subtypes)) add(summary_.pdfa4e_subtype, rules::pdfa4_subtype);
+            if (subtype != "FileAttachment") add(summary_.pdfa4f_subtype, rules::pdfa4_subtype);
+        }
+        if (subtype == "3D") {
+            if (auto error = inspect_3d_stream()) return error;
+        }
         if (auto error = inspect_contents_language()) return error;
         if (auto error = inspect_opacity()) return error;
         inspect_flags(subtype, f);
@@ -151,6 +167,18 @@ private:
             box_page_ = visited.page_number;
         }
         return page_box_ && reaches_beyond(*rect.value(), *page_box_);
+    }
+
+    // The artwork of a 3D annotation, when /3DD is a 3D stream, is U3D or PRC data.
+    std::optional<PdfError> inspect_3d_stream() {
+        auto artwork = resolve_optional(document_, current_->annotation.get("3DD"), limits_.max_reference_depth);
+        if (!artwork) return std::move(artwork).error();
+        const pdf_reader::Stream* stream = artwork.value() ? artwork.value()->as_stream() : nullptr;
+        if (!stream) return std::nullopt;
+        auto format = resolved_name(document_, stream->dictionary(), "Subtype", limits_.max_reference_depth);
+        if (!format) return std::move(format).error();
+        if (format.value() != "U3D" && format.value() != "PRC") add(summary_.three_d_formats, rules::three_d_format);
+        return std::nullopt;
     }
 
     // The PDF/UA-1 checks of a visible annotation inside the crop box. Widgets are the form

@@ -13,6 +13,10 @@ void validate_annotations(const RuleInputs& in, Failures& failures) {
     const AnnotationSummary& found = in.inspections.annotations;
     const bool pdfa1 = is_pdfa1(in);
     failures.aggregate(rules::subtype, pdfa1 ? found.pdfa1_subtype : found.pdfa2_subtype);
+    failures.aggregate(rules::pdfa4_subtype, found.pdfa4_subtype);
+    failures.aggregate(rules::pdfa4e_subtype, found.pdfa4e_subtype);
+    failures.aggregate(rules::pdfa4f_subtype, found.pdfa4f_subtype);
+    failures.aggregate(rules::three_d_format, found.three_d_formats);
     failures.aggregate(rules::opacity, found.opacity);
     failures.aggregate(rules::pdfa1_flags, found.pdfa1_flags);
     failures.aggregate(rules::pdfa2_flags, found.pdfa2_flags);

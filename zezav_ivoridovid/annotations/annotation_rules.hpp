@@ -20,6 +20,28 @@ inline constexpr Rule subtype{
     "builds on (PDF 1.4 for PDF/A-1, ISO 32000-1 for PDF/A-2 and PDF/A-3) are allowed. Types that depend on playback "
     "are excluded: Sound and Movie, also FileAttachment under PDF/A-1, and 3D and Screen under PDF/A-2 and PDF/A-3. "
     "Remove such annotations or convert them to static page content."};
+// PDF/A-4 admits PDF 2.0's Projection; each conformance level adds its own: 4e 3D and RichMedia,
+// 4f FileAttachment. One row per level, each reading its own list.
+inline constexpr std::string_view pdfa4_subtype_message = "annotation {} on page {} has a missing or forbidden /Subtype";
+inline constexpr std::string_view pdfa4_subtype_explanation =
+    "PDF/A-4 permits the annotation types of ISO 32000-2 except Sound, Screen and Movie annotations, and "
+    "permits 3D and RichMedia annotations only in PDF/A-4e and FileAttachment annotations only in PDF/A-4f. "
+    "Remove the annotation, or flatten what it shows into the page content, or declare the conformance level "
+    "that admits it.";
+inline constexpr Rule pdfa4_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4},
+                                    pdfa4_subtype_message, {}, "ISO 19005-4 6.3.1", pdfa4_subtype_explanation};
+inline constexpr Rule pdfa4e_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4e},
+                                     pdfa4_subtype_message, "3D and RichMedia are permitted", "ISO 19005-4 6.3.1",
+                                     pdfa4_subtype_explanation};
+inline constexpr Rule pdfa4f_subtype{"PDFA4-ANNOTATION-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4f},
+                                     pdfa4_subtype_message, "FileAttachment is permitted", "ISO 19005-4 6.3.1",
+                                     pdfa4_subtype_explanation};
+inline constexpr Rule three_d_format{
+    "PDFA4-3D-STREAM-SUBTYPE-001", Conformance, {ValidationProfile::PdfA4e},
+    "annotation {} on page {} has a 3D stream whose /Subtype is neither /U3D nor /PRC", {}, "ISO 19005-4 6.3.1",
+    "PDF/A-4e admits 3D annotations whose artwork is U3D or PRC data, the two formats ISO 32000-2 defines, so "
+    "that a reader can render them. Write the 3D stream's /Subtype as /U3D or /PRC to match its data, or convert "
+    "the model to one of them."};
 inline constexpr Rule opacity{
     "PDFA1B-ANNOTATION-OPACITY-001",
     Conformance,
@@ -42,10 +64,10 @@ inline constexpr Rule pdfa1_flags{
     "when creating the annotations, or flatten the annotations into the page content."};
 inline constexpr Rule pdfa2_flags{"PDFA1B-ANNOTATION-FLAGS-001",
                                   Conformance,
-                                  pdfa2_3,
+                                  pdfa2_to_4,
                                   "annotation {} on page {} has invalid PDF/A-2/3 annotation flags",
                                   "only a present /F",
-                                  "ISO 19005-2 6.3.2; ISO 19005-3 6.3.2",
+                                  "ISO 19005-2 6.3.2; ISO 19005-3 6.3.2; ISO 19005-4 6.3.2",
                                   "Where an annotation has /F flags, the Print flag must be set and the Hidden, "
                                   "Invisible, NoView and ToggleNoView flags clear, so that the annotation shows both "
                                   "on screen and in print. Correct the flags, or flatten the annotations into the "
@@ -53,41 +75,41 @@ inline constexpr Rule pdfa2_flags{"PDFA1B-ANNOTATION-FLAGS-001",
 inline constexpr Rule flags_present{
     "PDFA1B-ANNOTATION-FLAGS-PRESENT-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "annotation {} on page {} has no required /F annotation flags",
     "Popup annotations need no /F",
-    "ISO 19005-2 6.3.2; ISO 19005-3 6.3.2",
+    "ISO 19005-2 6.3.2; ISO 19005-3 6.3.2; ISO 19005-4 6.3.2",
     "Every annotation except a Popup must have /F flags, so that whether it is shown and printed is stated rather than "
     "left to viewer defaults. Add /F with the Print flag set (the value 4)."};
 inline constexpr Rule appearance_required{
     "PDFA1B-ANNOTATION-AP-REQUIRED-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "annotation {} on page {} has no required /AP appearance dictionary",
     "Link and Popup annotations and annotations with a zero-size /Rect need none",
-    "ISO 19005-2 6.3.3; ISO 19005-3 6.3.3",
+    "ISO 19005-2 6.3.3; ISO 19005-3 6.3.3; ISO 19005-4 6.3.3",
     "Annotations must carry their own appearance in /AP, so that every viewer draws them alike instead of making up a "
     "look. Link and Popup annotations and annotations with a zero-size /Rect are exempt. Have the producer write "
     "appearance streams, or flatten the annotations into the page content."};
 inline constexpr Rule appearance_entries{
     "PDFA1B-ANNOTATION-AP-ENTRIES-001",
     Conformance,
-    pdfa,
+    pdfa1_to_4,
     "annotation {} on page {} has an /AP dictionary with entries other than "
     "only /N",
     {},
-    "ISO 19005-1 6.5.3; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3",
+    "ISO 19005-1 6.5.3; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3; ISO 19005-4 6.3.3",
     "An annotation's /AP dictionary may contain only the normal appearance /N. Rollover (/R) and down (/D) appearances "
     "change what is shown with mouse interaction, which an archived page must not depend on. Remove /R and /D from "
     "/AP."};
 inline constexpr Rule button_appearance{
     "PDFA1B-WIDGET-BUTTON-APPEARANCE-001",
     Conformance,
-    pdfa,
+    pdfa1_to_4,
     "annotation {} on page {} is a button Widget whose normal appearance is not "
     "a nonempty subdictionary",
     "PDF/A-1 accepts a push button's appearance stream",
-    "ISO 19005-1 6.5.3; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3",
+    "ISO 19005-1 6.5.3; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3; ISO 19005-4 6.3.3",
     "For check boxes and radio buttons (Widget annotations of /Btn fields) the normal appearance /N must be a "
     "dictionary of named states, such as /Off and /Yes, each with its own appearance stream, from which the field's "
     "value selects. Form tools normally write such a dictionary; re-create the field if it lacks one. PDF/A-1 also "
@@ -95,10 +117,10 @@ inline constexpr Rule button_appearance{
 inline constexpr Rule normal_appearance{
     "PDFA1B-ANNOTATION-NORMAL-APPEARANCE-001",
     Conformance,
-    pdfa,
+    pdfa1_to_4,
     "annotation {} on page {} has a normal appearance that is not a stream",
     {},
-    "ISO 19005-1 6.5.3; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3",
+    "ISO 19005-1 6.5.3; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3; ISO 19005-4 6.3.3",
     "Apart from button fields, an annotation's normal appearance /N must be a single appearance stream, so that what "
     "is drawn does not depend on an appearance state. Replace the state dictionary with the stream that should be "
     "shown."};
@@ -196,7 +218,7 @@ inline constexpr Rule contents_language{
     "annotation."};
 
 inline constexpr const Rule* table[] = {
-    &subtype, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
+    &subtype, &pdfa4_subtype, &pdfa4e_subtype, &pdfa4f_subtype, &three_d_format, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
     &button_appearance, &normal_appearance, &color, &annot_tag, &link_tag, &link_contents, &contents_alt,
     &trap_net, &printer_mark, &page_tabs, &contents_language,
 };

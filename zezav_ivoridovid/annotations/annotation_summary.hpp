@@ -12,6 +12,10 @@ struct AnnotationSummary {
     std::vector<RuleFailure> pages_without_tabs;          // a page with annotations lacks /Tabs /S
     std::vector<RuleFailure> pdfa1_subtype;               // /Subtype outside the PDF/A-1 set
     std::vector<RuleFailure> pdfa2_subtype;               // /Subtype outside the PDF/A-2/3 set
+    std::vector<RuleFailure> pdfa4_subtype;               // /Subtype outside the PDF/A-4 set
+    std::vector<RuleFailure> pdfa4e_subtype;              // outside the PDF/A-4 set and not 3D or RichMedia
+    std::vector<RuleFailure> pdfa4f_subtype;              // outside the PDF/A-4 set and not FileAttachment
+    std::vector<RuleFailure> three_d_formats;             // a 3D stream neither U3D nor PRC
     std::vector<RuleFailure> opacity;                     // /CA other than 1
     std::vector<RuleFailure> pdfa1_flags;                 // /F missing, or not print-only
     std::vector<RuleFailure> pdfa2_flags;                 // /F present but not print-only

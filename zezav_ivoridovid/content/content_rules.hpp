@@ -11,30 +11,30 @@ using enum FailureCategory;
 using namespace profile_sets;
 // PDF/A, with the graphics rules.
 inline constexpr Rule icc_cmyk_overprint{
-    "PDFA1B-ICCBased-CMYK-OVERPRINT-001", Conformance, pdfa2_3,
+    "PDFA1B-ICCBased-CMYK-OVERPRINT-001", Conformance, pdfa2_to_4,
     "{location} paints ICCBased CMYK with overprint mode {mode} and enabled overprinting", {},
-    "ISO 19005-2 6.2.4.2; ISO 19005-3 6.2.4.2",
+    "ISO 19005-2 6.2.4.2; ISO 19005-3 6.2.4.2; ISO 19005-4 6.2.4.2",
     "When content painted in an ICC-based CMYK colour space overprints (/OP or /op true), the overprint mode /OPM must "
     "not be 1. Mode 1 treats zero components as transparent, which makes the result depend on the device. Set /OPM 0, "
     "or turn overprinting off for such colours."};
-inline constexpr Rule inherited_resources{"PDFA1B-CONTENT-RESOURCES-001", Conformance, pdfa2_3,
+inline constexpr Rule inherited_resources{"PDFA1B-CONTENT-RESOURCES-001", Conformance, pdfa2_to_4,
                                           "{location} refers to resources inherited from its page: {names}", {},
-                                          "ISO 19005-2 6.2.2; ISO 19005-3 6.2.2",
+                                          "ISO 19005-2 6.2.2; ISO 19005-3 6.2.2; ISO 19005-4 6.2.2",
                                           "A content stream must find its fonts, images and other resources in its own "
                                           "/Resources dictionary: a form, pattern or Type 3 glyph, for example, may "
                                           "not rely on those of the page that uses it. Give each such stream a "
                                           "/Resources dictionary naming what it uses."};
 // The operators as "{label}: {operator}", joined with "; ".
-inline constexpr Rule undefined_operators{"PDFA1B-CONTENT-OPERATOR-001", Conformance, pdfa,
+inline constexpr Rule undefined_operators{"PDFA1B-CONTENT-OPERATOR-001", Conformance, pdfa1_to_4,
                                           "content uses operators not defined by PDF 1.4: {operators}", {},
-                                          "ISO 19005-1 6.2.10; ISO 19005-2 6.2.2; ISO 19005-3 6.2.2",
+                                          "ISO 19005-1 6.2.10; ISO 19005-2 6.2.2; ISO 19005-3 6.2.2; ISO 19005-4 6.2.2",
                                           "Content may use only operators that PDF defines, even inside BX and EX "
                                           "compatibility sections, since a reader skips unknown ones and the page "
                                           "could be incomplete. Re-create the content with a producer that writes "
                                           "standard operators."};
-inline constexpr Rule inline_image_lzw{"PDFA1B-INLINE-IMAGE-LZW-001", Conformance, pdfa,
+inline constexpr Rule inline_image_lzw{"PDFA1B-INLINE-IMAGE-LZW-001", Conformance, pdfa1_to_4,
                                        "{label} declares the forbidden LZW inline-image filter", {},
-                                       "ISO 19005-1 6.1.10; ISO 19005-2 6.1.10; ISO 19005-3 6.1.10",
+                                       "ISO 19005-1 6.1.10; ISO 19005-2 6.1.10; ISO 19005-3 6.1.10; ISO 19005-4 6.1.9",
                                        "An inline image may not be compressed with LZW (/LZW or /LZWDecode in "
                                        "/Filter), a filter excluded from PDF/A for licensing reasons. Re-save the "
                                        "image with Flate or another allowed filter."};

@@ -57,6 +57,29 @@ std::optional<PdfError> inspect_signature_references(const pdf_reader::Document&
     return std::nullopt;
 }
 
+// PDF/A-4 admits the document information dictionary only beside page-piece data, whose
+// modification dates it keeps, and then only /ModDate.
+std::optional<PdfError> inspect_info_dictionary(const pdf_reader::Document& document,
+                                                const pdf_reader::Dictionary& catalog, const SafetyLimits& limits,
+                                                std::vector<RuleFailure>& findings) {
+    const pdf_reader::Object& entry = document.trailer().get("Info");
+    auto info = resolve_optional(document, entry, limits.max_reference_depth);
+    if (!info) return std::move(info).error();
+    const pdf_reader::Dictionary* dictionary = info.value() ? info.value()->as_dictionary() : nullptr;
+    if (!dictionary) return std::nullopt;
+    const auto reference = entry.as_reference();
+    const std::optional<PdfObjectId> id = reference ? std::optional(to_pdf_object_id(*reference)) : std::nullopt;
+    if (!contains_key(catalog, "PieceInfo")) {
+        findings.push_back({std::string(wording(rules::info_dictionary.message, 0)), id});
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : *dictionary) {
+        if (key != "ModDate" && !value.is_null())
+            findings.push_back({filled(rules::info_dictionary.message, 1, {key}), id});
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PdfError> inspect_catalog_features(const pdf_reader::Document& document,
@@ -64,6 +87,7 @@ std::optional<PdfError> inspect_catalog_features(const pdf_reader::Document& doc
                                                  DocumentFeatureSummary& summary) {
     const auto id = summary.catalog_id;
     summary.has_oc_properties = contains_key(catalog, "OCProperties");
+    if (auto error = inspect_info_dictionary(document, catalog, limits, summary.info_dictionary)) return error;
     if (contains_key(catalog, "Requirements"))
         summary.catalog_requirements.push_back({std::string(rules::catalog_requirements.message), id});
 

@@ -15,6 +15,7 @@ void validate_document_features(const RuleInputs& in, Failures& failures) {
     const DocumentFeatureSummary& features = features_of(in);
     if (features.names_has_embedded_files) failures.report(rules::names_embedded_files, features.catalog_id);
     if (features.has_oc_properties) failures.report(rules::optional_content, features.catalog_id);
+    if (!features.names_has_embedded_files) failures.report(rules::embedded_files_present, features.catalog_id);
 
     failures.aggregate(rules::page_boundary, features.page_boundaries);
     failures.aggregate(rules::pres_steps, features.pres_steps);
@@ -34,6 +35,8 @@ void validate_document_features(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::embedded_file_mime, features.embedded_file_mime);
     failures.aggregate(rules::file_spec_af_relationship, features.af_relationship);
     failures.aggregate(rules::file_spec_association, features.af_association);
+    failures.aggregate(rules::embedded_file_pdfa4, features.embedded_file_pdfa4);
+    failures.aggregate(rules::info_dictionary, features.info_dictionary);
 }
 
 void validate_pdf_specifications(const RuleInputs& in, Failures& failures) {

@@ -87,67 +87,67 @@ inline constexpr Rule alternate_presentations{
 inline constexpr Rule needs_rendering{
     "PDFA1B-CATALOG-NEEDS-RENDERING-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "document catalog contains a non-false /NeedsRendering value",
     {},
-    "ISO 19005-2 6.4.2; ISO 19005-3 6.4.2",
+    "ISO 19005-2 6.4.2; ISO 19005-3 6.4.2; ISO 19005-4 6.4.2",
     "/NeedsRendering true in the catalog tells a viewer to build the pages from XFA form data, so the file does not "
     "hold its own appearance. PDF/A requires pages that display as stored. Flatten dynamic forms into ordinary page "
     "content and remove the key."};
 inline constexpr Rule perms_entries{
     "PDFA1B-PERMS-ENTRIES-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "permissions dictionary contains a key other than /UR3 or /DocMDP",
     {},
-    "ISO 19005-2 6.1.12; ISO 19005-3 6.1.12",
+    "ISO 19005-2 6.1.12; ISO 19005-3 6.1.12; ISO 19005-4 6.1.11",
     "The catalog /Perms dictionary may contain only /UR3 (usage rights) and /DocMDP (the certification signature); "
     "other permission handlers cannot be relied on in the long term. Remove the other entries, or re-sign the document "
     "with a standard signature."};
 inline constexpr Rule acroform_xfa{
     "PDFA1B-ACROFORM-XFA-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "the catalog AcroForm contains /XFA",
     {},
-    "ISO 19005-2 6.4.2; ISO 19005-3 6.4.2",
+    "ISO 19005-2 6.4.2; ISO 19005-3 6.4.2; ISO 19005-4 6.4.2",
     "XFA form data (/XFA in the interactive form dictionary) describes forms in an XML format outside the PDF standard "
     "PDF/A builds on. Remove /XFA so that only the ordinary form fields remain; form designers usually offer to save "
     "dynamic forms as static PDF forms."};
 inline constexpr Rule optional_content_name{
     "PDFA1B-OPTIONAL-CONTENT-NAME-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "optional-content configuration {} has no nonempty /Name",
     {},
-    "ISO 19005-2 6.9; ISO 19005-3 6.9",
+    "ISO 19005-2 6.9; ISO 19005-3 6.9; ISO 19005-4 6.10",
     "Each optional-content configuration (the default /D and those in /Configs of /OCProperties) must have a non-empty "
     "/Name, so that a reader can show which layer setup is in use. Give every configuration a name."};
 inline constexpr Rule optional_content_duplicate_name{
     "PDFA1B-OPTIONAL-CONTENT-DUPLICATE-NAME-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "optional-content configuration {} duplicates /Name {}",
     {},
-    "ISO 19005-2 6.9; ISO 19005-3 6.9",
+    "ISO 19005-2 6.9; ISO 19005-3 6.9; ISO 19005-4 6.10",
     "The /Name of each optional-content configuration must be unique, so that the configurations can be told apart. "
     "Rename the duplicates."};
 inline constexpr Rule optional_content_order{
     "PDFA1B-OPTIONAL-CONTENT-ORDER-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "optional-content configuration {} /Order omits an OCG",
     {},
-    "ISO 19005-2 6.9; ISO 19005-3 6.9",
+    "ISO 19005-2 6.9; ISO 19005-3 6.9; ISO 19005-4 6.10",
     "When an optional-content configuration lists layers in /Order, every optional-content group of the document must "
     "appear there, so that a viewer can offer all layers to the user. Add the missing groups to /Order."};
 inline constexpr Rule optional_content_as{
     "PDFA1B-OPTIONAL-CONTENT-AS-001",
     Conformance,
-    pdfa2_3,
+    pdfa2_to_4,
     "optional-content configuration {} contains /AS",
     {},
-    "ISO 19005-2 6.9; ISO 19005-3 6.9",
+    "ISO 19005-2 6.9; ISO 19005-3 6.9; ISO 19005-4 6.10",
     "Optional-content configurations must not contain /AS, which switches layers on or off automatically, for example "
     "when printing; the document must look the same in every situation. Remove the /AS entries."};
 inline constexpr Rule signature_reference{
@@ -182,20 +182,20 @@ inline constexpr Rule embedded_file_pdfa{
 inline constexpr Rule embedded_file_mime{
     "PDFA1B-EMBEDDED-FILE-MIME-001",
     Conformance,
-    pdfa3,
+    pdfa3 | ProfileSet{PdfA4f},
     "embedded-file stream /{} has no valid MIME /Subtype",
     {},
-    "ISO 19005-3 6.8",
+    "ISO 19005-3 6.8; ISO 19005-4 6.9",
     "Each embedded file stream must state its MIME media type in /Subtype (for example application/xml), so that a "
     "future reader knows what the attached data is. Set the type when attaching the file; application/octet-stream "
     "serves when it is unknown."};
 inline constexpr Rule file_spec_af_relationship{
     "PDFA1B-FILE-SPEC-AF-RELATIONSHIP-001",
     Conformance,
-    pdfa3,
+    pdfa3 | pdfa4,
     "associated-file specification is missing /AFRelationship",
     {},
-    "ISO 19005-3 6.8",
+    "ISO 19005-3 6.8; ISO 19005-4 6.9",
     "A file specification associated with the document or a part of it (listed in an /AF array) must state in "
     "/AFRelationship how the file relates to it, such as /Source, /Data or /Alternative. Set this entry when attaching "
     "the file; /Unspecified serves when no other value fits."};
@@ -209,6 +209,27 @@ inline constexpr Rule file_spec_association{
     "Every embedded file must be associated with the document or one of its parts through an /AF array, so that its "
     "role is recorded. Add the file specification to the /AF array of the catalog, or of the page or object it belongs "
     "to."};
+// PDF/A-4.
+inline constexpr Rule embedded_file_pdfa4{
+    "PDFA4-EMBEDDED-FILE-PDFA-001", Conformance, {PdfA4, PdfA4e},
+    "embedded-file stream /{} is not a valid PDF/A-1, PDF/A-2 or PDF/A-4 document",
+    "a PDF/A-4 file is one with a PDF 2.0 header", "ISO 19005-4 6.9",
+    "PDF/A-4 and PDF/A-4e files may embed only files that are themselves PDF/A-1, PDF/A-2 or PDF/A-4 "
+    "documents; PDF/A-4f admits any file. Convert the embedded file to PDF/A before embedding it, or declare "
+    "PDF/A-4f."};
+inline constexpr Rule embedded_files_present{
+    "PDFA4-EMBEDDED-FILES-001", Conformance, {PdfA4f},
+    "the catalog Names dictionary has no EmbeddedFiles entry", {}, "ISO 19005-4 6.9",
+    "A PDF/A-4f file is one that carries embedded files, listed in the EmbeddedFiles name tree of the catalog's "
+    "name dictionary. Add the embedded files to that name tree, or declare PDF/A-4 when the file embeds none."};
+inline constexpr Rule info_dictionary{
+    "PDFA4-INFO-DICTIONARY-001", Conformance, pdfa4,
+    "the trailer has a document information dictionary but the catalog has no /PieceInfo | "
+    "the document information dictionary contains /{}, not only /ModDate",
+    {}, "ISO 19005-4 6.1.3",
+    "PDF/A-4 keeps document metadata in the XMP stream alone: a document information dictionary may exist only "
+    "beside a catalog /PieceInfo, and then holds nothing but /ModDate. Remove /Info from the trailer, or every "
+    "entry but /ModDate when page-piece data needs it."};
 // PDF/UA-1.
 inline constexpr Rule pdfua_optional_content_name{
     "PDFUA1-OPTIONAL-CONTENT-NAME-001",
@@ -243,7 +264,7 @@ inline constexpr const Rule* table[] = {
     &catalog_requirements, &alternate_presentations, &needs_rendering, &perms_entries, &acroform_xfa,
     &optional_content_name, &optional_content_duplicate_name, &optional_content_order, &optional_content_as,
     &signature_reference, &file_spec_f_and_uf, &embedded_file_pdfa, &embedded_file_mime, &file_spec_af_relationship,
-    &file_spec_association, &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
+    &file_spec_association, &embedded_file_pdfa4, &embedded_files_present, &info_dictionary, &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace document_feature_rules

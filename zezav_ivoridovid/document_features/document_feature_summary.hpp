@@ -44,6 +44,10 @@ struct DocumentFeatureSummary {
     std::vector<RuleFailure> af_association;
     std::vector<RuleFailure> embedded_file_mime;
     std::vector<RuleFailure> embedded_file_pdfa;
+    std::vector<RuleFailure> embedded_file_pdfa4;  // neither PDF/A-1 or PDF/A-2 nor PDF/A-4
+
+    // The trailer's document information dictionary where PDF/A-4 does not admit it.
+    std::vector<RuleFailure> info_dictionary;
 };
 
 }  // namespace zezav_ivoridovid

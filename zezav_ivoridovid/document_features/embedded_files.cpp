@@ -88,28 +88,39 @@ private:
         const std::string* subtype = stream ? stream->dictionary().get("Subtype").as_name() : nullptr;
         if (!subtype || !is_mime_type(*subtype))
             summary_.embedded_file_mime.push_back({filled(rules::embedded_file_mime.message, {key}), id});
-        if (!stream || !is_pdfa_document(*stream, value.as_reference()))
+        const Validity validity = stream ? validity_of(*stream, value.as_reference()) : Validity{};
+        if (!validity.pdfa_1_or_2)
             summary_.embedded_file_pdfa.push_back({filled(rules::embedded_file_pdfa.message, {key}), id});
+        if (!validity.pdfa_1_or_2 && !validity.pdfa4)
+            summary_.embedded_file_pdfa4.push_back({filled(rules::embedded_file_pdfa4.message, {key}), id});
         return std::nullopt;
     }
 
+    struct Validity {
+        bool pdfa_1_or_2 = false;
+        bool pdfa4 = false;
+    };
+
     // One embedded stream named by several specifications is validated once.
-    bool is_pdfa_document(const pdf_reader::Stream& stream, std::optional<pdf_reader::ObjectId> reference) {
+    Validity validity_of(const pdf_reader::Stream& stream, std::optional<pdf_reader::ObjectId> reference) {
         if (reference) {
             if (const auto known = validated_.find(*reference); known != validated_.end()) return known->second;
         }
         const pdf_reader::DecodeOutcome decoded = document_.decode(stream, limits_.max_decoded_stream_size);
-        const bool valid = decoded.status == pdf_reader::DecodeStatus::Ok && !decoded.stopped_at &&
-                           embedded_.is_pdfa_1_or_2(decoded.data);
-        if (reference) validated_.emplace(*reference, valid);
-        return valid;
+        Validity validity;
+        if (decoded.status == pdf_reader::DecodeStatus::Ok && !decoded.stopped_at) {
+            validity.pdfa_1_or_2 = embedded_.is_pdfa_1_or_2(decoded.data);
+            validity.pdfa4 = !validity.pdfa_1_or_2 && embedded_.is_pdfa4(decoded.data);
+        }
+        if (reference) validated_.emplace(*reference, validity);
+        return validity;
     }
 
     const pdf_reader::Document& document_;
     const SafetyLimits& limits_;
     const EmbeddedPdfCheck& embedded_;
     DocumentFeatureSummary& summary_;
-    std::map<pdf_reader::ObjectId, bool> validated_;
+    std::map<pdf_reader::ObjectId, Validity> validated_;
 };
 
 }  // namespace

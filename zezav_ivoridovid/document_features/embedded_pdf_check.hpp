@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -33,8 +34,12 @@ public:
 
     // The bytes begin with "%PDF-" and validate as PDF/A-1b, or else as PDF/A-2b.
     bool is_pdfa_1_or_2(std::string_view bytes) const;
+    // The bytes begin with "%PDF-2." and validate as PDF/A-4: no earlier PDF version can be one.
+    bool is_pdfa4(std::string_view bytes) const;
 
 private:
+    bool validates_as(std::string_view bytes, std::initializer_list<ValidationProfile> profiles) const;
+
     struct Budget {
         std::uint64_t bytes_left;
     };

@@ -55,8 +55,8 @@ void validate_font_dictionaries(const RuleInputs& in, Failures& failures) {
 void validate_font_unicode(const RuleInputs& in, Failures& failures) {
     const FontEmbeddingSummary& fonts = in.inspections.font_embedding;
     std::vector<RuleFailure> mapping = fonts.unicode_mapping;
-    // PDF/A-2 and PDF/A-3 read the text of Type 1 and Type 3 fonts whose glyph names map to Unicode.
-    if (profile_sets::pdfa2_3.contains(failures.profile()))
+    // PDF/A-2 to PDF/A-4 read the text of Type 1 and Type 3 fonts whose glyph names map to Unicode.
+    if (profile_sets::pdfa2_to_4.contains(failures.profile()))
         std::erase_if(mapping, [&](const RuleFailure& failure) {
             return std::find(fonts.unicode_mapping_exemptions.begin(), fonts.unicode_mapping_exemptions.end(),
                              failure) != fonts.unicode_mapping_exemptions.end();

@@ -69,6 +69,7 @@ public:
             list.push_back(RuleFailure{std::move(message), id, use.page});
         };
         if (contains_key(d, "HTP")) record(summary_.halftone_phases, filled(rules::halftone_phase.message, 0, {}));
+        if (contains_key(d, "HTO")) record(summary_.halftone_origins, std::string(rules::halftone_origin.message));
         if (contains_key(d, "TR")) record(summary_.transfer_functions, std::string(rules::transfer_function.message));
         if (contains_key(d, "TR2")) {
             auto tr2 = resolve_optional(document_, d.get("TR2"), depth_);

@@ -17,6 +17,7 @@ void validate_graphics(const RuleInputs& in, Failures& failures) {
     failures.aggregate(rules::fill_alpha, graphics.fill_alphas);
     if (!in.output_color_space) failures.aggregate(rules::transparency_group_space, graphics.pages_without_blending_space);
     failures.aggregate(rules::halftone_phase, graphics.halftone_phases);
+    failures.aggregate(rules::halftone_origin, graphics.halftone_origins);
     failures.aggregate(rules::halftone_type, graphics.halftone_types);
     failures.aggregate(rules::halftone_name, graphics.halftone_names);
     failures.aggregate(rules::halftone_transfer_function, graphics.halftone_transfer_functions);

@@ -23,6 +23,7 @@ struct GraphicsSummary {
     std::vector<RuleFailure> stroke_alphas;      // "... has stroke alpha {value} instead of 1"
     std::vector<RuleFailure> fill_alphas;
     std::vector<RuleFailure> halftone_phases;    // /HTP in a used ExtGState, or in any dictionary
+    std::vector<RuleFailure> halftone_origins;   // /HTO in a used ExtGState
     std::vector<RuleFailure> halftone_types;     // /HalftoneType other than 1 and 5
     std::vector<RuleFailure> halftone_names;     // /HalftoneName present
     std::vector<RuleFailure> halftone_transfer_functions;

@@ -11,24 +11,24 @@ namespace zezav_ivoridovid {
 namespace output_intent_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa,
+inline constexpr Rule profile{"PDFA1B-OUTPUTINTENT-001", Conformance, pdfa1_to_4,
                               "ICC output profile has class {}, colour space {}, and version {}.{} | could not "
                               "decode ICC output profile stream: {} | ICC output profile is shorter than the 20-byte "
                               "header prefix required by this check", {},
-                              "ISO 19005-1 6.2.2; ISO 19005-2 6.2.3; ISO 19005-3 6.2.3",
+                              "ISO 19005-1 6.2.2; ISO 19005-2 6.2.3; ISO 19005-3 6.2.3; ISO 19005-4 6.2.3",
                               "The ICC profile of a PDF/A output intent (/DestOutputProfile) must be a readable output "
                               "or monitor profile of a version the standard accepts, with a colour space of Gray, RGB "
                               "or CMYK. It defines how device colours are meant to look, so a reader must be able to "
                               "use it. Embed a standard output profile, such as sRGB or a common CMYK profile."};
-inline constexpr Rule identity{"PDFA1B-OUTPUTINTENT-IDENTITY-001", Conformance, pdfa,
+inline constexpr Rule identity{"PDFA1B-OUTPUTINTENT-IDENTITY-001", Conformance, pdfa1_to_4,
                                "output intents reference different indirect destination profiles: {} and {}", {},
-                               "ISO 19005-1 6.2.2; ISO 19005-2 6.2.3; ISO 19005-3 6.2.3",
+                               "ISO 19005-1 6.2.2; ISO 19005-2 6.2.3; ISO 19005-3 6.2.3; ISO 19005-4 6.2.3",
                                "When a file has several output intents with /DestOutputProfile, they must all refer to "
                                "the same profile object, or readers could choose different colour meanings. Keep one "
                                "profile and point every output intent at it."};
-inline constexpr Rule pdfx_profile_ref{"PDFA1B-OUTPUTINTENT-PROFILE-REF-001", Conformance, pdfa2_3,
+inline constexpr Rule pdfx_profile_ref{"PDFA1B-OUTPUTINTENT-PROFILE-REF-001", Conformance, pdfa2_to_4,
                                        "a PDF/X OutputIntent contains the forbidden /DestOutputProfileRef entry", {},
-                                       "ISO 19005-2 6.2.3; ISO 19005-3 6.2.3",
+                                       "ISO 19005-2 6.2.3; ISO 19005-3 6.2.3; ISO 19005-4 6.2.3",
                                        "A PDF/X output intent may not use /DestOutputProfileRef to point to an "
                                        "external profile; a PDF/A file must carry everything needed to reproduce its "
                                        "colours. Embed the profile as /DestOutputProfile and remove the reference."};

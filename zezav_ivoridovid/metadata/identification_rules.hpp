@@ -9,34 +9,35 @@ namespace zezav_ivoridovid {
 namespace identification_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr std::string_view pdfa_clause = "ISO 19005-1 6.7.11; ISO 19005-2 6.6.4; ISO 19005-3 6.6.4";
+inline constexpr std::string_view pdfa_clause =
+    "ISO 19005-1 6.7.11; ISO 19005-2 6.6.4; ISO 19005-3 6.6.4; ISO 19005-4 6.7.3";
 inline constexpr Rule schema{
-    "PDFA1B-ID-SCHEMA-001", Metadata, pdfa, "XMP does not contain the PDF/A Identification schema", {}, pdfa_clause,
+    "PDFA1B-ID-SCHEMA-001", Metadata, pdfa1_to_4, "XMP does not contain the PDF/A Identification schema", {}, pdfa_clause,
     "A PDF/A file declares itself as such in its XMP metadata, with the PDF/A identification properties "
     "pdfaid:part and pdfaid:conformance (namespace http://www.aiim.org/pdfa/ns/id/). Without them nothing says "
     "which part and level the file claims; export with the producer's PDF/A setting, which writes them."};
 inline constexpr Rule part_prefix{
-    "PDFA1B-ID-PART-PREFIX-001", Metadata, pdfa,
+    "PDFA1B-ID-PART-PREFIX-001", Metadata, pdfa1_to_4,
     "the PDF/A identification part property uses a lexical prefix other than pdfaid", {}, pdfa_clause,
     "The part property of the PDF/A identification schema must be written as pdfaid:part, the prefix the "
     "standards fix for it, so that simple tools that look for that text find the declaration. Write the property "
     "with the pdfaid prefix."};
 inline constexpr Rule conformance_prefix{
-    "PDFA1B-ID-CONFORMANCE-PREFIX-001", Metadata, pdfa,
+    "PDFA1B-ID-CONFORMANCE-PREFIX-001", Metadata, pdfa1_to_4,
     "the PDF/A identification conformance property uses a lexical prefix other than pdfaid", {}, pdfa_clause,
     "The conformance property of the PDF/A identification schema must be written as pdfaid:conformance, the "
     "prefix the standards fix for it, so that simple tools that look for that text find the declaration. Write the "
     "property with the pdfaid prefix."};
 inline constexpr Rule amd_prefix{
-    "PDFA1B-ID-AMD-PREFIX-001", Metadata, pdfa,
+    "PDFA1B-ID-AMD-PREFIX-001", Metadata, pdfa1_to_4,
     "the PDF/A identification amd property uses a lexical prefix other than pdfaid", {}, pdfa_clause,
     "The optional amendment property of the PDF/A identification schema must be written as pdfaid:amd, the "
     "prefix the standards fix for the schema. Write the property with the pdfaid prefix, or leave it out."};
 // The corr property only exists from PDF/A-2 on.
 inline constexpr Rule corr_prefix{
-    "PDFA1B-ID-CORR-PREFIX-001", Metadata, pdfa2_3,
+    "PDFA1B-ID-CORR-PREFIX-001", Metadata, pdfa2_to_4,
     "the PDF/A identification corr property uses a lexical prefix other than pdfaid", {},
-    "ISO 19005-2 6.6.4; ISO 19005-3 6.6.4",
+    "ISO 19005-2 6.6.4; ISO 19005-3 6.6.4; ISO 19005-4 6.7.3",
     "The optional corrigendum property of the PDF/A identification schema must be written as pdfaid:corr, the "
     "prefix the standards fix for the schema. Write the property with the pdfaid prefix, or leave it out."};
 inline constexpr Rule pdfua_schema{

@@ -16,6 +16,7 @@ namespace zezav_ivoridovid {
 struct XmpMetadata {
     std::vector<std::string> pdfaid_parts;
     std::vector<std::string> pdfaid_conformances;
+    std::vector<std::string> pdfaid_revs;
     std::vector<std::string> pdfuaid_parts;
     std::vector<std::string> titles;
     std::vector<std::string> creators;

@@ -81,6 +81,7 @@ std::vector<std::string> dublin_core_creators(const std::vector<const XmlNode*>&
 
 void record_property_facts(const XmlNode& rdf_root, std::string_view text, XmpMetadata& metadata) {
     metadata.pdfaid_conformances = property_values(rdf_root, text, xmp_namespace::pdfaid, "conformance");
+    metadata.pdfaid_revs = property_values(rdf_root, text, xmp_namespace::pdfaid, "rev");
     metadata.pdfuaid_parts = property_values(rdf_root, text, xmp_namespace::pdfuaid, "part");
     metadata.titles = dublin_core_titles(rdf_root);
     const std::vector<const XmlNode*> creator_nodes = property_nodes(rdf_root, xmp_namespace::dc, "creator");

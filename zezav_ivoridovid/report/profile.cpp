@@ -23,9 +23,9 @@ constexpr std::array<ProfileRow, profile_count> profile_rows{{
     {"PDF/A-3b", "PdfA3b", "3b", 146, 3, 'B'},
     {"PDF/A-3a", "PdfA3a", "3a", 156, 3, 'A'},
     {"PDF/A-3u", "PdfA3u", "3u", 148, 3, 'U'},
-    {"PDF/A-4", "PdfA4", "4", 0, 4, '\0'},
-    {"PDF/A-4e", "PdfA4e", "4e", 0, 4, 'E'},
-    {"PDF/A-4f", "PdfA4f", "4f", 0, 4, 'F'},
+    {"PDF/A-4", "PdfA4", "4", 110, 4, '\0'},
+    {"PDF/A-4e", "PdfA4e", "4e", 111, 4, 'E'},
+    {"PDF/A-4f", "PdfA4f", "4f", 111, 4, 'F'},
     {"PDF/UA-1", "PdfUa1", "ua1", 91, 1, '\0'},
     {"PDF/UA-2", "PdfUa2", "ua2", 0, 2, '\0'},
 }};

@@ -31,7 +31,10 @@ unsigned part_number(ValidationProfile profile);
 std::optional<char> conformance_letter(ValidationProfile profile);
 
 // Profile groups that rules are gated on.
-constexpr bool is_pdfa(ValidationProfile p) { return ordinal(p) <= ordinal(ValidationProfile::PdfA3u); }
+constexpr bool is_pdfa(ValidationProfile p) { return ordinal(p) <= ordinal(ValidationProfile::PdfA4f); }
+constexpr bool is_pdfa4(ValidationProfile p) {
+    return p == ValidationProfile::PdfA4 || p == ValidationProfile::PdfA4e || p == ValidationProfile::PdfA4f;
+}
 constexpr bool is_pdfa1(ValidationProfile p) { return p == ValidationProfile::PdfA1b || p == ValidationProfile::PdfA1a; }
 constexpr bool is_pdfa2_or_3(ValidationProfile p) {
     return ordinal(p) >= ordinal(ValidationProfile::PdfA2b) && ordinal(p) <= ordinal(ValidationProfile::PdfA3u);

@@ -34,6 +34,10 @@ using enum ValidationProfile;
 inline constexpr ProfileSet pdfa1{PdfA1b, PdfA1a};
 inline constexpr ProfileSet pdfa2_3{PdfA2b, PdfA2a, PdfA2u, PdfA3b, PdfA3a, PdfA3u};
 inline constexpr ProfileSet pdfa = pdfa1 | pdfa2_3;
+inline constexpr ProfileSet pdfa4{PdfA4, PdfA4e, PdfA4f};
+// Requirements that PDF/A-4 restates for PDF 2.0 unchanged.
+inline constexpr ProfileSet pdfa2_to_4 = pdfa2_3 | pdfa4;
+inline constexpr ProfileSet pdfa1_to_4 = pdfa | pdfa4;
 inline constexpr ProfileSet level_a{PdfA1a, PdfA2a, PdfA3a};
 inline constexpr ProfileSet pdfa2_3_unicode{PdfA2a, PdfA2u, PdfA3a, PdfA3u};
 inline constexpr ProfileSet unicode_level = pdfa2_3_unicode | ProfileSet{PdfA1a};

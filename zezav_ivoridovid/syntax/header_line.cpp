@@ -31,6 +31,7 @@ void measure_header_line(std::string_view bytes, HeaderSummary& header) {
     if (line->offset == 0 && *line->eol == expected_eol_offset) {
         header.header_valid = is_digit_at(bytes, 5) && bytes[6] == '.' && is_digit_at(bytes, 7);
         header.header_valid_pdfa2 = bytes.starts_with("%PDF-1.") && bytes[7] >= '0' && bytes[7] <= '7';
+        header.header_valid_pdfa4 = bytes.starts_with("%PDF-2.") && is_digit_at(bytes, 7);
         header.header_pdf_2 = bytes.starts_with("%PDF-2.0");
     }
 

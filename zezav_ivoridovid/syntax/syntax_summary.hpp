@@ -25,6 +25,7 @@ struct HeaderSummary {
     bool header_valid = false;        // "%PDF-" and a version of two digits joined by a dot
     bool header_valid_pdfa2 = false;  // the same with a version from 1.0 to 1.7
     bool header_pdf_2 = false;        // "%PDF-2.0", the one PDF version after 1.x
+    bool header_valid_pdfa4 = false;  // "%PDF-2." and a digit
     bool binary_comment_valid = false;
     bool data_after_eof = false;
     bool linearized = false;

@@ -6,6 +6,7 @@
 
 #include "zezav_ivoridovid/report/quoting.hpp"
 #include "zezav_ivoridovid/metadata/xmp_integer.hpp"
+#include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
@@ -68,6 +69,9 @@ Result<ValidationProfile> pdfa_profile(const XmpMetadata& xmp) {
 
     std::optional<std::string> conformance;
     if (!xmp.pdfaid_conformances.empty()) conformance = xmp.pdfaid_conformances.front();
+    if (*part == 4 && !declares_single_revision_year(xmp))
+        return invalid("pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found " +
+                       found_values(xmp.pdfaid_revs));
     if (const auto profile = pdfa_profile_for(*part, conformance)) return *profile;
     if (!conformance) {
         return invalid("pdfaid:part " + std::to_string(*part) +

@@ -1,5 +1,6 @@
 #include "zezav_ivoridovid/validation/declared_value_rules.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "zezav_ivoridovid/report/quoting.hpp"
@@ -16,13 +17,14 @@ std::string declared_values_message(const Rule& rule, std::string_view label, co
 }
 
 // A level includes the ones below it: a level-A file meets level U and level B, a level-U file
-// level B. PDF/A-1 has no level U.
+// level B. PDF/A-1 has no level U; the PDF/A-4 levels E and F include no other.
 bool declared_level_meets(char declared, ValidationProfile profile) {
-    switch (conformance_letter(profile).value_or('?')) {
+    const char letter = conformance_letter(profile).value_or('?');
+    switch (letter) {
         case 'A': return declared == 'A';
         case 'U': return declared == 'A' || declared == 'U';
         case 'B': return declared == 'A' || declared == 'B' || (declared == 'U' && !is_pdfa1(profile));
-        default: return false;
+        default: return declared == letter;
     }
 }
 
@@ -35,9 +37,17 @@ bool declares_single_matching_part(const XmpMetadata& xmp, ValidationProfile pro
 }
 
 bool declares_single_matching_conformance(const XmpMetadata& xmp, ValidationProfile profile) {
+    if (!conformance_letter(profile)) return xmp.pdfaid_conformances.empty();
     if (xmp.pdfaid_conformances.size() != 1) return false;
     const std::string& value = xmp.pdfaid_conformances.front();
     return value.size() == 1 && declared_level_meets(value.front(), profile);
+}
+
+bool declares_single_revision_year(const XmpMetadata& xmp) {
+    constexpr std::size_t year_digits = 4;
+    if (xmp.pdfaid_revs.size() != 1) return false;
+    const std::string& value = xmp.pdfaid_revs.front();
+    return value.size() == year_digits && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void require_single_declared_value(const RuleInputs& in, Failures& failures) {
@@ -52,11 +62,18 @@ void require_single_declared_value(const RuleInputs& in, Failures& failures) {
                         document.metadata_id);
     }
     if (!declares_single_matching_conformance(xmp, profile)) {
-        const std::string expected = std::string("one ") + conformance_letter(profile).value_or('?');
+        const auto letter = conformance_letter(profile);
+        const std::string expected = letter ? std::string("one ") + *letter : std::string("none");
         for (const Rule* rule : {&declared_value_rules::level_a_conformance, &declared_value_rules::conformance}) {
             failures.report(*rule, declared_values_message(*rule, "PDF/A conformance", xmp.pdfaid_conformances, expected),
                             document.metadata_id);
         }
+    }
+    if (!declares_single_revision_year(xmp)) {
+        failures.report(declared_value_rules::revision,
+                        declared_values_message(declared_value_rules::revision, "PDF/A revision", xmp.pdfaid_revs,
+                                                "one year of four digits"),
+                        document.metadata_id);
     }
 }
 

@@ -21,6 +21,13 @@ bool trailer_id_missing(ValidationProfile profile, const HeaderSummary& header, 
     return absent_or_empty(header.linearized ? header.first_page_trailer_id : header.last_trailer_id);
 }
 
+// PDF/A-1 takes any version line, PDF/A-2 and PDF/A-3 PDF 1.0 to 1.7, PDF/A-4 PDF 2.n.
+bool header_valid_for(ValidationProfile profile, const HeaderSummary& header) {
+    if (is_pdfa1(profile)) return header.header_valid;
+    if (is_pdfa4(profile)) return header.header_valid_pdfa4;
+    return header.header_valid_pdfa2;
+}
+
 }  // namespace
 
 bool metadata_structure_holds(const DocumentFacts& document) {
@@ -35,7 +42,7 @@ void validate_encryption(const RuleInputs& in, Failures& failures) {
 
 void validate_header(const RuleInputs& in, Failures& failures) {
     const HeaderSummary& header = in.inspections.syntax.header;
-    const bool header_valid = is_pdfa1(in.profile) ? header.header_valid : header.header_valid_pdfa2;
+    const bool header_valid = header_valid_for(in.profile, header);
     // A PDF 2.0 header is well formed; only the profile refuses its version.
     if (!header_valid && header.header_pdf_2) {
         failures.report(rules::header, filled(rules::header.message, 1, {part_display_text(in.profile)}));

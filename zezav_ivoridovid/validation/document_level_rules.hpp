@@ -10,34 +10,36 @@ namespace zezav_ivoridovid {
 namespace document_level_rules {
 using enum FailureCategory;
 using namespace profile_sets;
-inline constexpr std::string_view trailer_clause = "ISO 19005-1 6.1.3; ISO 19005-2 6.1.3; ISO 19005-3 6.1.3";
-inline constexpr std::string_view header_clause = "ISO 19005-1 6.1.2; ISO 19005-2 6.1.2; ISO 19005-3 6.1.2";
+inline constexpr std::string_view trailer_clause =
+    "ISO 19005-1 6.1.3; ISO 19005-2 6.1.3; ISO 19005-3 6.1.3; ISO 19005-4 6.1.3";
+inline constexpr std::string_view header_clause =
+    "ISO 19005-1 6.1.2; ISO 19005-2 6.1.2; ISO 19005-3 6.1.2; ISO 19005-4 6.1.2";
 inline constexpr std::string_view metadata_stream_clause =
-    "ISO 19005-1 6.7.2; ISO 19005-2 6.6.2.1; ISO 19005-3 6.6.2.1";
+    "ISO 19005-1 6.7.2; ISO 19005-2 6.6.2.1; ISO 19005-3 6.6.2.1; ISO 19005-4 6.7.2";
 // PDF/A path.
 inline constexpr Rule encryption{
-    "PDFA1B-ENCRYPTION-001", Conformance, pdfa, "{profile} does not permit encryption", {}, trailer_clause,
+    "PDFA1B-ENCRYPTION-001", Conformance, pdfa1_to_4, "{profile} does not permit encryption", {}, trailer_clause,
     "The trailer must not contain /Encrypt: an archived file has to open without a password or a security handler "
     "that may no longer exist. Save the file without any security settings (no open or permissions password)."};
 inline constexpr Rule header{
-    "PDFA1B-HEADER-001", Conformance, pdfa,
+    "PDFA1B-HEADER-001", Conformance, pdfa1_to_4,
     "the file must start with a PDF header in the form %PDF-n.m | {part} requires a PDF 1.x header; found %PDF-2.0", {},
     header_clause,
     "The file must begin, at its first byte, with a header such as %PDF-1.4 so that it is recognised as PDF without "
     "guessing. Bytes before the header (a mail or web wrapper, for example) must be removed; a conforming producer "
     "writes the header first."};
 inline constexpr Rule header_binary_comment{
-    "PDFA1B-HEADER-BINARY-COMMENT-001", Conformance, pdfa,
+    "PDFA1B-HEADER-BINARY-COMMENT-001", Conformance, pdfa1_to_4,
     "the PDF header must be immediately followed by a comment with four bytes above 127", {}, header_clause,
     "The line after the header must be a comment (%) holding at least four bytes above 127, which tells transfer "
     "programs that the file is binary and must not be converted as text. Most producers write this line; saving the "
     "file again with a conforming producer adds it."};
 inline constexpr Rule post_eof_data{
-    "PDFA1B-POST-EOF-DATA-001", Conformance, pdfa, "data follows the last %%EOF marker", {}, trailer_clause,
+    "PDFA1B-POST-EOF-DATA-001", Conformance, pdfa1_to_4, "data follows the last %%EOF marker", {}, trailer_clause,
     "Nothing may follow the last %%EOF marker but one optional end-of-line marker, so that no hidden data travels "
     "with the document. Cut the bytes after %%EOF, or save the file again with a conforming producer."};
 inline constexpr Rule trailer_id{
-    "PDFA1B-TRAILER-ID-001", Conformance, pdfa, "the applicable document trailer does not contain an ID entry", {},
+    "PDFA1B-TRAILER-ID-001", Conformance, pdfa1_to_4, "the applicable document trailer does not contain an ID entry", {},
     trailer_clause,
     "The trailer must contain /ID, the file identifier pair that lets an archive tell versions of a document apart. "
     "Save the file with a producer that writes /ID; most do by default."};
@@ -48,19 +50,19 @@ inline constexpr Rule linearized_trailer_id{
     "trailer, or readers may take the file for two different documents. Linearize the file again after its last "
     "change, or save it without linearization."};
 inline constexpr Rule catalog{
-    "PDFA1B-CATALOG-001", Conformance, pdfa, "document trailer does not resolve to a Catalog dictionary", {},
+    "PDFA1B-CATALOG-001", Conformance, pdfa1_to_4, "document trailer does not resolve to a Catalog dictionary", {},
     trailer_clause,
     "The trailer's /Root must lead to the document catalog, a dictionary of /Type /Catalog, from which every page "
     "and all metadata are found. Without it the document has no defined content; the file is damaged and has to be "
     "produced again."};
 inline constexpr Rule metadata_structure{
-    "PDFA1B-METADATA-STRUCTURE-001", Metadata, pdfa,
+    "PDFA1B-METADATA-STRUCTURE-001", Metadata, pdfa1_to_4,
     "catalog Metadata must resolve to a stream with /Type /Metadata and /Subtype /XML", {}, metadata_stream_clause,
     "The document catalog must have /Metadata, a stream of /Type /Metadata and /Subtype /XML holding the document's "
     "XMP metadata, where the PDF/A identification and the descriptive metadata live. Have the producer write XMP "
     "metadata, usually part of its PDF/A export setting."};
 inline constexpr Rule metadata_filter{
-    "PDFA1B-METADATA-FILTER-001", Metadata, pdfa, "the catalog metadata stream dictionary contains a Filter key", {},
+    "PDFA1B-METADATA-FILTER-001", Metadata, pdfa1_to_4, "the catalog metadata stream dictionary contains a Filter key", {},
     metadata_stream_clause,
     "The document's XMP metadata stream must not be compressed or otherwise filtered, so that the metadata can be "
     "read as plain text even by tools that do not understand PDF. Write the metadata stream without /Filter."};

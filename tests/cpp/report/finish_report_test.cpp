@@ -59,6 +59,12 @@ TEST(FinishReport, RewritesPdfa1IdentifiersUnderLaterParts) {
         {P::PdfA2b, "PDFUA1-HEADER-001", "PDFUA1-HEADER-001"},
         {P::PdfUa1, "PDFUA1-HEADER-001", "PDFUA1-HEADER-001"},
         {P::PdfUa1, "PDFA1B-HEADER-001", "PDFA1B-HEADER-001"},
+        {P::PdfA4, "PDFA1B-HEADER-001", "PDFA4-HEADER-001"},
+        {P::PdfA4e, "PDFA1A-X-001", "PDFA4E-X-001"},
+        {P::PdfA4f, "PDFA4-ID-REV-001", "PDFA4F-ID-REV-001"},
+        {P::PdfA4, "PDFA4-ID-REV-001", "PDFA4-ID-REV-001"},
+        {P::PdfA4e, "PDFA4", "PDFA4"},
+        {P::PdfA3b, "PDFA4-X-001", "PDFA4-X-001"},
     };
     for (const auto& c : cases) {
         const auto report = finish_report(DocumentFacts{}, c.profile, {conformance(c.in)}, 10);

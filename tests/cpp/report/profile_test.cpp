@@ -26,8 +26,8 @@ TEST(Profiles, TableColumns) {
         {P::PdfA2b, "PDF/A-2b", "PdfA2b", "2b", 144, 2, 'B'}, {P::PdfA2a, "PDF/A-2a", "PdfA2a", "2a", 154, 2, 'A'},
         {P::PdfA2u, "PDF/A-2u", "PdfA2u", "2u", 146, 2, 'U'}, {P::PdfA3b, "PDF/A-3b", "PdfA3b", "3b", 146, 3, 'B'},
         {P::PdfA3a, "PDF/A-3a", "PdfA3a", "3a", 156, 3, 'A'}, {P::PdfA3u, "PDF/A-3u", "PdfA3u", "3u", 148, 3, 'U'},
-        {P::PdfA4, "PDF/A-4", "PdfA4", "4", 0, 4, std::nullopt}, {P::PdfA4e, "PDF/A-4e", "PdfA4e", "4e", 0, 4, 'E'},
-        {P::PdfA4f, "PDF/A-4f", "PdfA4f", "4f", 0, 4, 'F'}, {P::PdfUa1, "PDF/UA-1", "PdfUa1", "ua1", 91, 1, std::nullopt},
+        {P::PdfA4, "PDF/A-4", "PdfA4", "4", 110, 4, std::nullopt}, {P::PdfA4e, "PDF/A-4e", "PdfA4e", "4e", 111, 4, 'E'},
+        {P::PdfA4f, "PDF/A-4f", "PdfA4f", "4f", 111, 4, 'F'}, {P::PdfUa1, "PDF/UA-1", "PdfUa1", "ua1", 91, 1, std::nullopt},
         {P::PdfUa2, "PDF/UA-2", "PdfUa2", "ua2", 0, 2, std::nullopt},
     };
     unsigned expected_ordinal = 0;
@@ -60,9 +60,9 @@ TEST(Profiles, GatingGroups) {
         {P::PdfA3b, true, false, true, false, false, false, true},
         {P::PdfA3a, true, false, true, true, true, true, true},
         {P::PdfA3u, true, false, true, false, true, true, true},
-        {P::PdfA4, false, false, false, false, false, false, false},
-        {P::PdfA4e, false, false, false, false, false, false, false},
-        {P::PdfA4f, false, false, false, false, false, false, false},
+        {P::PdfA4, true, false, false, false, false, false, true},
+        {P::PdfA4e, true, false, false, false, false, false, true},
+        {P::PdfA4f, true, false, false, false, false, false, true},
         {P::PdfUa1, false, false, false, false, false, false, true},
         {P::PdfUa2, false, false, false, false, false, false, false},
     };

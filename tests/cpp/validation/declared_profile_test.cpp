@@ -11,11 +11,12 @@ namespace {
 using P = ValidationProfile;
 using Values = std::vector<std::string>;
 
-DocumentFacts pdfa_declaring(Values parts, Values conformances) {
+DocumentFacts pdfa_declaring(Values parts, Values conformances, Values revs = {"2020"}) {
     XmpMetadata xmp;
     xmp.has_pdfaid_properties = true;
     xmp.pdfaid_parts = std::move(parts);
     xmp.pdfaid_conformances = std::move(conformances);
+    xmp.pdfaid_revs = std::move(revs);
     DocumentFacts document;
     document.xmp = xmp;
     return document;
@@ -91,6 +92,14 @@ TEST(DeclaredProfile, ErrorTexts) {
          invalid + R"(pdfaid:part 4 and pdfaid:conformance "" do not identify a known PDF/A profile)"},
         {pdfa_declaring({"4"}, {"B"}),
          invalid + R"(pdfaid:part 4 and pdfaid:conformance "B" do not identify a known PDF/A profile)"},
+        {pdfa_declaring({"4"}, {"e"}),
+         invalid + R"(pdfaid:part 4 and pdfaid:conformance "e" do not identify a known PDF/A profile)"},
+        {pdfa_declaring({"4"}, {}, {}),
+         invalid + "pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found none"},
+        {pdfa_declaring({"4"}, {"F"}, {"20"}),
+         invalid + R"(pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found ["20"])"},
+        {pdfa_declaring({"4"}, {"E"}, {"2020", "2021"}),
+         invalid + R"(pdfaid:part 4 requires exactly one pdfaid:rev value of four digits, found ["2020", "2021"])"},
         {pdfa_declaring({"5"}, {"B"}),
          invalid + R"(pdfaid:part 5 and pdfaid:conformance "B" do not identify a known PDF/A profile)"},
         {pdfa_declaring({"\xD9\xA2"}, {"x"}),

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(EntryPoints, UnimplementedProfilesAreRefusedBeforeTheInputIsTouched) {
     const fs::path missing = dir_ / "missing.pdf";
-    for (const P profile : {P::PdfA4, P::PdfA4e, P::PdfA4f, P::PdfUa2}) {
+    for (const P profile : {P::PdfUa2}) {
         const std::string text = "validation profile " + std::string(display_text(profile)) + " is not implemented yet";
         const auto errors = run_all(missing, "not a pdf", profile, SafetyLimits{.max_input_size = 0});
         EXPECT_EQ(errors.validate_path, text);
@@ -63,7 +63,7 @@ TEST_F(EntryPoints, UnimplementedProfilesAreRefusedBeforeTheInputIsTouched) {
         EXPECT_EQ(errors.validate_bytes, text);
         EXPECT_EQ(errors.compliant_bytes, text);
     }
-    EXPECT_EQ(error_text(validate_pdf(missing, P::PdfA4e, {})), "validation profile PDF/A-4e is not implemented yet");
+    EXPECT_EQ(error_text(validate_pdf(missing, P::PdfUa2, {})), "validation profile PDF/UA-2 is not implemented yet");
 }
 
 TEST_F(EntryPoints, UnreadablePathsAreIoErrors) {

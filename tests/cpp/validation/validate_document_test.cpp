@@ -198,7 +198,7 @@ TEST(ValidateDocument, PdfuaPathCountsAgainstItsOwnTotalAndHasNoEncryptionStop) 
 }
 
 TEST(ValidateDocument, ProfilesWithoutRulesYieldAnEmptyReport) {
-    const auto report = validate_document(declaring({"4"}, {}), {}, P::PdfA4, false);
+    const auto report = validate_document(declaring({"4"}, {}), {}, P::PdfUa2, false);
     EXPECT_EQ(report.counts(), (ValidationCounts{0, 0, 0}));
 }
 
