@@ -75,6 +75,7 @@ struct FontUse {
     std::vector<FontTextRun> runs;  // every text-showing operator, whatever the rendering mode
     ResourceKey key;
     std::int64_t render_mode = 0;  // the rendering mode at the first use
+    std::optional<std::size_t> page = std::nullopt;  // whose content used it first, from 1
 };
 
 }  // namespace content_support
