@@ -63,7 +63,8 @@ void record_type0_system_info(Scanner& scanner, const Font& font, const std::opt
         scanner.summary.cid_system_info_pdfa1.push_back(
             font_failure(font.object_id, font.label, scanner.recording_page, rules::cid_system_info_pdfa1));
     if (!same_collection || !cid_font->supplement || !cmap->supplement || *cmap->supplement < *cid_font->supplement)
-        scanner.summary.cid_system_info.push_back(font_failure(font.object_id, font.label, scanner.recording_page, rules::cid_system_info));
+        scanner.summary.cid_system_info.push_back(
+            font_failure(font.object_id, font.label, scanner.recording_page, rules::cid_system_info));
 }
 
 void not_embedded_cmap(Scanner& scanner, const Font& font) {
@@ -105,7 +106,8 @@ std::optional<PdfError> inspect_embedded_cmap(Scanner& scanner, const Font& font
     const std::int64_t declared = dictionary_wmode.value().value_or(0);
     const std::int64_t written = cmap_content_wmode(*program.value()).value_or(0);
     if (declared != written)
-        scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label, scanner.recording_page, rules::cmap_wmode,
+        scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label, scanner.recording_page,
+                                                          rules::cmap_wmode,
                                                           {std::to_string(written), std::to_string(declared)}));
     return std::nullopt;
 }
@@ -182,7 +184,8 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
                 if (!map) return std::move(map).error();
                 const bool valid = map.value() && (map.value()->is_name("Identity") || map.value()->is_stream());
                 if (!valid) {
-                    scanner.summary.cid_to_gid_map.push_back(font_failure(object_id, label, scanner.recording_page, rules::cid_to_gid_map));
+                    scanner.summary.cid_to_gid_map.push_back(
+                        font_failure(object_id, label, scanner.recording_page, rules::cid_to_gid_map));
                     if (rendered)
                         scanner.summary.cid_to_gid_map_pdfa1.push_back(
                             font_failure(object_id, label, scanner.recording_page, rules::cid_to_gid_map_pdfa1));

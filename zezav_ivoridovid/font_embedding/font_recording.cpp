@@ -84,9 +84,11 @@ std::optional<PdfError> inspect_program_subtype(Scanner& scanner, const pdf_read
         const std::string* subtype = program.value()->as_stream()->dictionary().get("Subtype").as_name();
         if (!subtype || *subtype == "Type1C" || *subtype == "CIDFontType0C") continue;
         const std::string name = decode_utf8_lossy(*subtype);
-        scanner.summary.file_subtype_pdfa1.push_back(font_failure(object_id, label, scanner.recording_page, rules::file_subtype_pdfa1, {name}));
+        scanner.summary.file_subtype_pdfa1.push_back(
+            font_failure(object_id, label, scanner.recording_page, rules::file_subtype_pdfa1, {name}));
         if (*subtype != "OpenType")
-            scanner.summary.file_subtype.push_back(font_failure(object_id, label, scanner.recording_page, rules::file_subtype, {name}));
+            scanner.summary.file_subtype.push_back(
+                font_failure(object_id, label, scanner.recording_page, rules::file_subtype, {name}));
         return std::nullopt;
     }
     return std::nullopt;
@@ -187,7 +189,8 @@ std::optional<PdfError> inspect_type1_charset_program(Scanner& scanner, const pd
     program_names->erase(".notdef");
     listed.erase(".notdef");
     if (*program_names != listed)
-        scanner.summary.type1_charset_program.push_back(font_failure(object_id, label, scanner.recording_page, rules::type1_charset_pdfua1));
+        scanner.summary.type1_charset_program.push_back(
+            font_failure(object_id, label, scanner.recording_page, rules::type1_charset_pdfua1));
     if (!std::includes(listed.begin(), listed.end(), program_names->begin(), program_names->end()))
         scanner.summary.type1_charset_omission.push_back(
             font_failure(object_id, label, scanner.recording_page, rules::type1_charset_pdfua1));

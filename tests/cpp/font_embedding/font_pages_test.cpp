@@ -1,62 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "tests/cpp/support/one_page_pdf.hpp"
-#include "tests/cpp/support/rule_run.hpp"
-#include "zezav_ivoridovid/validation/pipeline.hpp"
+#include "tests/cpp/support/two_page_pdf.hpp"
 
 namespace zezav_ivoridovid {
 namespace {
 
 using namespace zezav_ivoridovid::testing;
 using enum ValidationProfile;
-using Pages = std::vector<std::optional<std::size_t>>;
-
-// Two pages: the first shows text with font 8, the second with fonts 5 and 8; both fonts have
-// the dictionary `font`.
-std::string two_pages(const std::string& font) {
-    const std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << "
-                             "/F5 5 0 R /F8 8 0 R >> >> /Contents ";
-    TestPdf pdf;
-    pdf.objects({{1, "<< /Type /Catalog /Pages 2 0 R >>"},
-                 {2, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>"},
-                 {3, page + "6 0 R >>"},
-                 {4, page + "7 0 R >>"},
-                 {5, font},
-                 {6, stream_body("", "BT /F8 12 Tf (AB) Tj ET")},
-                 {7, stream_body("", "BT /F5 12 Tf (AB) Tj /F8 12 Tf (AB) Tj ET")},
-                 {8, font}});
-    return pdf.build();
-}
-
-// The pages of the occurrences of the failure of `rule_id`.
-Pages occurrence_pages(const std::string& bytes, ValidationProfile profile, const std::string& rule_id) {
-    const auto report = validate_pdf_bytes(bytes, profile, SafetyLimits{});
-    if (!report) return {};
-    Pages pages;
-    for (const ValidationFailure& failure : report.value().failures) {
-        if (failure.rule_id != rule_id) continue;
-        for (const Occurrence& occurrence : failure.occurrences) pages.push_back(occurrence.page);
-    }
-    return pages;
-}
 
 struct PageCase {
     const char* name;
-    std::string font;
+    std::string font;  // fonts 5 and 8 alike
     ValidationProfile profile;
     std::string rule_id;
-    Pages pages;  // font 8 names page 1 though page 2 also uses it
+    Pages pages;  // font 8 names page 1 though page 2 uses it too
 };
 
 class FontPages : public ::testing::TestWithParam<PageCase> {};
 
+// Page 1 shows text with font 8, page 2 with fonts 5 and 8.
 TEST_P(FontPages, AFindingNamesThePageThatUsedTheFontFirst) {
-    EXPECT_EQ(occurrence_pages(two_pages(GetParam().font), GetParam().profile, GetParam().rule_id),
-              GetParam().pages);
+    const std::string bytes = two_page_pdf("/Font << /F5 5 0 R /F8 8 0 R >>", "BT /F8 12 Tf (AB) Tj ET",
+                                           "BT /F5 12 Tf (AB) Tj /F8 12 Tf (AB) Tj ET",
+                                           {{5, GetParam().font}, {8, GetParam().font}});
+    EXPECT_EQ(occurrence_pages(bytes, GetParam().profile, GetParam().rule_id), GetParam().pages);
 }
 
 const std::string truetype = "<< /Type /Font /Subtype /TrueType /BaseFont /F /FirstChar 65 /LastChar 66 ";
