@@ -54,11 +54,11 @@ public:
     Inspector(const pdf_reader::Document& document, const SafetyLimits& limits)
         : document_(document), depth_(limits.max_reference_depth) {}
 
-    void content_rendering_intents(const std::map<std::string, std::string>& intents) {
-        for (const auto& [name, label] : intents) {
-            summary_.rendering_intents.push_back(
-                RuleFailure{filled(rules::rendering_intent.message, {"content in " + label, decode_utf8_lossy(name)}),
-                            std::nullopt});
+    void content_rendering_intents(const std::map<std::string, LabelOnPage>& intents) {
+        for (const auto& [name, where] : intents) {
+            summary_.rendering_intents.push_back(RuleFailure{
+                filled(rules::rendering_intent.message, {"content in " + where.label, decode_utf8_lossy(name)}),
+                std::nullopt, where.page});
         }
     }
 

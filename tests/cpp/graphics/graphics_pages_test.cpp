@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "PDFA2B-HALFTONE-TYPE-001"},
         PageCase{"extgstate_rendering_intent", gs, "<< /Type /ExtGState /RI /Vivid >>", "/G gs", PdfA1b,
                  "PDFA1B-RENDERING-INTENT-001"},
+        PageCase{"content_rendering_intent", "", "<< >>", "/Vivid ri", PdfA1b, "PDFA1B-RENDERING-INTENT-001"},
         PageCase{"form_group", "/XObject << /X 5 0 R >>",
                  stream_body("/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Group << /S /Transparency >>", ""),
                  "/X Do", PdfA1b, "PDFA1B-TRANSPARENCY-GROUP-001"}),
