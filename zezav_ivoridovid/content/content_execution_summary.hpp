@@ -36,6 +36,12 @@ struct SelectedColorSpace {
     std::optional<std::size_t> page = std::nullopt;  // whose content selected it, from 1
 };
 
+// Where content met something: the location text and the page.
+struct LabelOnPage {
+    std::string label;
+    std::optional<std::size_t> page = std::nullopt;  // from 1
+};
+
 // An ExtGState dictionary selected with gs; one per distinct key, in first-use order.
 struct ExtGStateUse {
     pdf_reader::Dictionary dictionary;
@@ -75,6 +81,7 @@ struct FontUse {
     std::vector<FontTextRun> runs;  // every text-showing operator, whatever the rendering mode
     ResourceKey key;
     std::int64_t render_mode = 0;  // the rendering mode at the first use
+    std::optional<std::size_t> page = std::nullopt;  // whose content used it first, from 1
 };
 
 }  // namespace content_support
@@ -156,8 +163,8 @@ struct ContentExecutionSummary {
 
     std::map<ResourceKey, XObjectUse> xobjects;
     std::map<PdfObjectId, FormXObjectUse> form_xobjects;
-    // Name to the first label that used it. Each map keeps its 4096 smallest names.
-    std::map<std::string, std::string> nonstandard_rendering_intents;
+    // Name to the first label (and its page) that used it. Each map keeps its 4096 smallest names.
+    std::map<std::string, LabelOnPage> nonstandard_rendering_intents;
     std::map<std::string, std::string> undefined_operators;
     std::set<std::size_t> pages_using_transparency;  // page numbers from 1
 

@@ -116,7 +116,7 @@ std::optional<PdfError> ContentExecutor::execute_stream(const pdf_reader::Stream
         if (image.interpolate && !summary_.interpolated_inline_image) summary_.interpolated_inline_image = where;
         if (image.rendering_intent && !is_standard_rendering_intent(*image.rendering_intent)) {
             insert_first_label(summary_.nonstandard_rendering_intents, decode_utf8_lossy(*image.rendering_intent),
-                               where);
+                               LabelOnPage{where, page_number_});
         }
     }
     images.images.clear();
@@ -200,7 +200,7 @@ std::optional<PdfError> ContentExecutor::dispatch(ContentOperator code, Frame& f
                 const std::string* intent = operands.first().as_name();
                 if (intent && !is_standard_rendering_intent(*intent)) {
                     insert_first_label(summary_.nonstandard_rendering_intents, decode_utf8_lossy(*intent),
-                                       frame.location);
+                                       LabelOnPage{frame.location, page_number_});
                 }
             }
             break;

@@ -157,7 +157,8 @@ void ContentExecutor::record_font_use(const content_support::SelectedFont& font,
                                       std::string bytes, const MarkedContentStack& marked) {
     const auto [position, inserted] = font_index_.try_emplace(font.key, summary_.fonts.size());
     if (inserted) {
-        summary_.fonts.push_back(content_support::FontUse{font.font, font.label, {}, {}, font.key, render_mode});
+        summary_.fonts.push_back(
+            content_support::FontUse{font.font, font.label, {}, {}, font.key, render_mode, page_number_});
     }
     content_support::FontUse& use = summary_.fonts[position->second];
     if (render_mode != 3) use.shown_bytes += bytes;

@@ -47,8 +47,9 @@ inline void count_unkept(std::vector<RuleFailure>& list) { ++list.back().unkept_
 // message listing the map in name order lists the first names of the whole map.
 inline constexpr std::size_t retained_name_count = 4096;
 
-inline void insert_first_label(std::map<std::string, std::string>& map, std::string name, const std::string& label,
-                               std::size_t limit = retained_name_count) {
+template <typename Label>
+void insert_first_label(std::map<std::string, Label>& map, std::string name, const Label& label,
+                        std::size_t limit = retained_name_count) {
     if (map.contains(name)) return;
     if (map.size() >= limit) {
         auto last = std::prev(map.end());

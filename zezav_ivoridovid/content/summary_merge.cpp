@@ -56,7 +56,8 @@ void append_xobjects(std::map<ResourceKey, XObjectUse>& earlier, std::map<Resour
     }
 }
 
-void append_labels(std::map<std::string, std::string>& earlier, std::map<std::string, std::string>& later) {
+template <typename Label>
+void append_labels(std::map<std::string, Label>& earlier, std::map<std::string, Label>& later) {
     for (auto& [name, label] : later) insert_first_label(earlier, name, label);
 }
 

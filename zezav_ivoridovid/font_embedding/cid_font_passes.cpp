@@ -145,7 +145,7 @@ Result<CidToGidMap, PdfError> resolve_cid_to_gid_map(Scanner& scanner, const pdf
 
 void report(std::vector<RuleFailure>& list, const FontUse& use, const Rule& rule,
             std::initializer_list<std::string_view> values = {}, std::size_t wording = 0) {
-    list.push_back(font_failure(use.object_id, use.label, rule, values, wording));
+    list.push_back(font_failure(use, rule, values, wording));
 }
 
 std::optional<PdfError> truetype_cid_pass(Scanner& scanner, const FontUse& use, const CidFont& font,

@@ -61,14 +61,15 @@ void record_type0_system_info(Scanner& scanner, const Font& font, const std::opt
                                  cid_font->registry == cmap->registry && cid_font->ordering == cmap->ordering;
     if (!same_collection)
         scanner.summary.cid_system_info_pdfa1.push_back(
-            font_failure(font.object_id, font.label, rules::cid_system_info_pdfa1));
+            font_failure(font.object_id, font.label, scanner.recording_page, rules::cid_system_info_pdfa1));
     if (!same_collection || !cid_font->supplement || !cmap->supplement || *cmap->supplement < *cid_font->supplement)
-        scanner.summary.cid_system_info.push_back(font_failure(font.object_id, font.label, rules::cid_system_info));
+        scanner.summary.cid_system_info.push_back(
+            font_failure(font.object_id, font.label, scanner.recording_page, rules::cid_system_info));
 }
 
 void not_embedded_cmap(Scanner& scanner, const Font& font) {
     scanner.summary.cmap_embedding.push_back(
-        font_failure(font.object_id, font.label, rules::cmap_embedding));
+        font_failure(font.object_id, font.label, scanner.recording_page, rules::cmap_embedding));
 }
 
 // The name the stream's /UseCMap entry gives: a name, or the /CMapName of the referenced stream.
@@ -95,17 +96,18 @@ std::optional<PdfError> inspect_embedded_cmap(Scanner& scanner, const Font& font
     };
     if (outside_table(reference.value()) || outside_table(usecmap))
         scanner.summary.cmap_reference.push_back(
-            font_failure(font.object_id, font.label, rules::cmap_reference));
+            font_failure(font.object_id, font.label, scanner.recording_page, rules::cmap_reference));
     const auto maximal = cmap_maximal_cid(cmap_program_sections(*program.value()));
     if (maximal && *maximal > 65535)
         scanner.summary.cmap_cid_range.push_back(
-            font_failure(font.object_id, font.label, rules::cmap_cid_range));
+            font_failure(font.object_id, font.label, scanner.recording_page, rules::cmap_cid_range));
     auto dictionary_wmode = resolved_integer(scanner.document, dictionary, "WMode", scanner.depth());
     if (!dictionary_wmode) return std::move(dictionary_wmode).error();
     const std::int64_t declared = dictionary_wmode.value().value_or(0);
     const std::int64_t written = cmap_content_wmode(*program.value()).value_or(0);
     if (declared != written)
-        scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label, rules::cmap_wmode,
+        scanner.summary.cmap_wmode.push_back(font_failure(font.object_id, font.label, scanner.recording_page,
+                                                          rules::cmap_wmode,
                                                           {std::to_string(written), std::to_string(declared)}));
     return std::nullopt;
 }
@@ -170,7 +172,7 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
             }
             if (!has_cidset)
                 scanner.summary.cid_subset_without_cidset.push_back(
-                    font_failure(object_id, label, rules::cid_subset_cidset, {}, 1));
+                    font_failure(object_id, label, scanner.recording_page, rules::cid_subset_cidset, {}, 1));
         }
         auto subtype = resolved_name(scanner.document, cid_font, "Subtype", scanner.depth());
         if (!subtype) return std::move(subtype).error();
@@ -182,10 +184,11 @@ std::optional<PdfError> inspect_composite_font(Scanner& scanner, const pdf_reade
                 if (!map) return std::move(map).error();
                 const bool valid = map.value() && (map.value()->is_name("Identity") || map.value()->is_stream());
                 if (!valid) {
-                    scanner.summary.cid_to_gid_map.push_back(font_failure(object_id, label, rules::cid_to_gid_map));
+                    scanner.summary.cid_to_gid_map.push_back(
+                        font_failure(object_id, label, scanner.recording_page, rules::cid_to_gid_map));
                     if (rendered)
                         scanner.summary.cid_to_gid_map_pdfa1.push_back(
-                            font_failure(object_id, label, rules::cid_to_gid_map_pdfa1));
+                            font_failure(object_id, label, scanner.recording_page, rules::cid_to_gid_map_pdfa1));
                 }
             }
         }

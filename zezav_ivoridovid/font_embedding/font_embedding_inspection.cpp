@@ -41,7 +41,7 @@ Result<FontEmbeddingSummary, PdfError> inspect(const pdf_reader::Document& docum
         // The content keeps only the bytes of visible uses, so a font with shown bytes is rendered
         // whatever mode its first use had.
         FontUseFacts facts{use.font,        use.label, use.key, use.render_mode != 3 || !use.shown_bytes.empty(),
-                           use.shown_bytes, use.runs};
+                           use.shown_bytes, use.runs, use.page};
         if (auto error = record_font(scanner, std::move(facts))) return std::move(*error);
     }
     using Pass = std::optional<PdfError> (*)(Scanner&);
@@ -57,7 +57,7 @@ Result<FontEmbeddingSummary, PdfError> inspect(const pdf_reader::Document& docum
         if (auto error = pass(scanner)) return std::move(*error);
     for (const auto& [key, font] : scanner.fonts) {
         if (font.rendered && !font.embedded && font.subtype != "Type0" && font.subtype != "Type3")
-            scanner.summary.not_embedded.push_back({font.label, font.object_id});
+            scanner.summary.not_embedded.push_back({font.label, font.object_id, font.page});
     }
     return std::move(scanner.summary);
 }

@@ -68,10 +68,12 @@ void validate_font_unicode(const RuleInputs& in, Failures& failures) {
 }
 
 void validate_font_embedding(const RuleInputs& in, Failures& failures) {
-    const auto joined = joined_failure(in.inspections.font_embedding.not_embedded);
+    const std::vector<RuleFailure>& not_embedded = in.inspections.font_embedding.not_embedded;
+    const auto joined = joined_failure(not_embedded);
+    // The message names the first font, so does the page.
     if (joined)
         failures.report(rules::font_embedding, filled(rules::font_embedding.message, {joined->message}),
-                        joined->object_id);
+                        joined->object_id, not_embedded.front().page);
 }
 
 void validate_pdfua_fonts(const RuleInputs& in, Failures& failures) {

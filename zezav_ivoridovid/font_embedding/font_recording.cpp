@@ -61,13 +61,13 @@ std::optional<PdfError> inspect_widths(Scanner& scanner, const pdf_reader::Dicti
     auto widths = resolved_of_kind(scanner.document, font, "Widths", Kind::Array, scanner.depth());
     if (!widths) return std::move(widths).error();
     if (!first.value())
-        summary.first_char.push_back(font_failure(object_id, label, rules::first_char));
+        summary.first_char.push_back(font_failure(object_id, label, scanner.recording_page, rules::first_char));
     if (!last.value())
-        summary.last_char.push_back(font_failure(object_id, label, rules::last_char));
+        summary.last_char.push_back(font_failure(object_id, label, scanner.recording_page, rules::last_char));
     const std::optional<std::int64_t> count =
         first.value() && last.value() ? char_count(*first.value(), *last.value()) : std::nullopt;
     if (!count || !widths.value() || static_cast<std::int64_t>(widths.value()->as_array()->size()) != *count)
-        summary.widths.push_back(font_failure(object_id, label, rules::widths));
+        summary.widths.push_back(font_failure(object_id, label, scanner.recording_page, rules::widths));
     return std::nullopt;
 }
 
@@ -84,9 +84,11 @@ std::optional<PdfError> inspect_program_subtype(Scanner& scanner, const pdf_read
         const std::string* subtype = program.value()->as_stream()->dictionary().get("Subtype").as_name();
         if (!subtype || *subtype == "Type1C" || *subtype == "CIDFontType0C") continue;
         const std::string name = decode_utf8_lossy(*subtype);
-        scanner.summary.file_subtype_pdfa1.push_back(font_failure(object_id, label, rules::file_subtype_pdfa1, {name}));
+        scanner.summary.file_subtype_pdfa1.push_back(
+            font_failure(object_id, label, scanner.recording_page, rules::file_subtype_pdfa1, {name}));
         if (*subtype != "OpenType")
-            scanner.summary.file_subtype.push_back(font_failure(object_id, label, rules::file_subtype, {name}));
+            scanner.summary.file_subtype.push_back(
+                font_failure(object_id, label, scanner.recording_page, rules::file_subtype, {name}));
         return std::nullopt;
     }
     return std::nullopt;
@@ -103,7 +105,7 @@ std::optional<PdfError> record_descendant(Scanner& scanner, const pdf_reader::Di
     if (!descendants) return std::move(descendants).error();
     if (!descendants.value() || descendants.value()->as_array()->empty()) return std::nullopt;
     const pdf_reader::Object& first = descendants.value()->as_array()->front();
-    FontUseFacts descendant{first, "", ResourceKey::direct(""), parent.rendered, {}, {}};
+    FontUseFacts descendant{first, "", ResourceKey::direct(""), parent.rendered, {}, {}, parent.page};
     if (const auto reference = first.as_reference()) {
         descendant.label =
             "descendant font object " + std::to_string(reference->number) + " " + std::to_string(reference->generation);
@@ -117,11 +119,17 @@ std::optional<PdfError> record_descendant(Scanner& scanner, const pdf_reader::Di
 
 }  // namespace
 
-RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
+RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
+                         std::optional<std::size_t> page, const Rule& rule,
                          std::initializer_list<std::string_view> values, std::size_t wording) {
     std::vector<std::string_view> all{label};
     all.insert(all.end(), values.begin(), values.end());
-    return {filled(rule.message, wording, all), object_id};
+    return {filled(rule.message, wording, all), object_id, page};
+}
+
+RuleFailure font_failure(const FontUse& use, const Rule& rule, std::initializer_list<std::string_view> values,
+                         std::size_t wording) {
+    return font_failure(use.object_id, use.label, use.page, rule, values, wording);
 }
 
 std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_reader::Dictionary& font,
@@ -131,11 +139,11 @@ std::optional<PdfError> inspect_font_dictionary(Scanner& scanner, const pdf_read
     if (!type) return std::move(type).error();
     if (type.value() != "Font")
         scanner.summary.type.push_back(
-            font_failure(object_id, label, rules::type));
+            font_failure(object_id, label, scanner.recording_page, rules::type));
     auto base_font = resolved_name(scanner.document, font, "BaseFont", scanner.depth());
     if (!base_font) return std::move(base_font).error();
     if (!base_font.value() && subtype != "Type3")
-        scanner.summary.base_font.push_back(font_failure(object_id, label, rules::base_font));
+        scanner.summary.base_font.push_back(font_failure(object_id, label, scanner.recording_page, rules::base_font));
     if (widths_apply(subtype, base_font.value())) {
         if (auto error = inspect_widths(scanner, font, object_id, label)) return error;
     }
@@ -181,10 +189,11 @@ std::optional<PdfError> inspect_type1_charset_program(Scanner& scanner, const pd
     program_names->erase(".notdef");
     listed.erase(".notdef");
     if (*program_names != listed)
-        scanner.summary.type1_charset_program.push_back(font_failure(object_id, label, rules::type1_charset_pdfua1));
+        scanner.summary.type1_charset_program.push_back(
+            font_failure(object_id, label, scanner.recording_page, rules::type1_charset_pdfua1));
     if (!std::includes(listed.begin(), listed.end(), program_names->begin(), program_names->end()))
         scanner.summary.type1_charset_omission.push_back(
-            font_failure(object_id, label, rules::type1_charset_pdfua1));
+            font_failure(object_id, label, scanner.recording_page, rules::type1_charset_pdfua1));
     return std::nullopt;
 }
 
@@ -207,7 +216,7 @@ std::optional<PdfError> inspect_type1_subset_font(Scanner& scanner, const pdf_re
     }
     if (!has_charset) {
         scanner.summary.type1_subset_without_charset.push_back(
-            font_failure(object_id, label, rules::type1_subset_charset_pdfa1));
+            font_failure(object_id, label, scanner.recording_page, rules::type1_subset_charset_pdfa1));
         return std::nullopt;
     }
     return inspect_type1_charset_program(scanner, *descriptor.value(), object_id, label);
@@ -232,6 +241,7 @@ std::optional<PdfError> record_font(Scanner& scanner, FontUseFacts use) {
 
     std::optional<PdfObjectId> object_id;
     if (const auto* id = std::get_if<PdfObjectId>(&use.key.value)) object_id = *id;
+    scanner.recording_page = use.page;
     if (auto error = inspect_font_dictionary(scanner, font, use.label, object_id, subtype)) return error;
     if (subtype == "Type0") {
         if (auto error = inspect_composite_font(scanner, font, object_id, use.label, use.rendered)) return error;
@@ -248,7 +258,7 @@ std::optional<PdfError> record_font(Scanner& scanner, FontUseFacts use) {
         if (auto error = inspect_truetype_font(scanner, font, object_id, use.label, embedded)) return error;
     }
     scanner.fonts.emplace(use.key, FontUse{use.font, use.label, object_id, decode_utf8_lossy(subtype), use.shown_bytes,
-                                           use.runs, use.rendered, embedded});
+                                           use.runs, use.rendered, embedded, use.page});
 
     // A chain of Type 0 fonts each naming the next as descendant is followed no deeper than a
     // reference chain.

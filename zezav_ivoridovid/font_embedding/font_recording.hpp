@@ -15,6 +15,7 @@ struct FontUseFacts {
     bool rendered = false;
     std::string shown_bytes;
     std::vector<content_support::FontTextRun> runs;
+    std::optional<std::size_t> page;  // whose content used it first, from 1
 };
 
 // Records the font once (checking it then) or adds this use's bytes and runs to its record.

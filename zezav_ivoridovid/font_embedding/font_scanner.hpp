@@ -30,6 +30,7 @@ struct FontUse {
     // Some use renders the font: a font first used invisibly and later visibly is rendered.
     bool rendered = false;
     bool embedded = false;  // always false for Type 0 and Type 3 fonts
+    std::optional<std::size_t> page;  // whose content used it first, from 1
 };
 
 // The state of one inspection run.
@@ -42,6 +43,7 @@ struct Scanner {
     FontPrograms programs;
     FontEmbeddingSummary summary;
     std::map<ResourceKey, FontUse> fonts;
+    std::optional<std::size_t> recording_page;  // of the font being recorded, which its findings name
     std::set<ResourceKey> expanding_type0;  // stops descendant chains that lead back
     // Decoders of indirect /Encoding CMap streams; nothing for a CMap that gives none.
     std::map<PdfObjectId, std::optional<CmapDecoder>> decoders;
@@ -52,8 +54,13 @@ struct Scanner {
 };
 
 // The row's pattern (its wording at `wording`) filled in with the font's label and then `values`,
-// with the font's object id.
-RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label, const Rule& rule,
+// with the font's object id and the page that used the font first.
+RuleFailure font_failure(const std::optional<PdfObjectId>& object_id, const std::string& label,
+                         std::optional<std::size_t> page, const Rule& rule,
                          std::initializer_list<std::string_view> values = {}, std::size_t wording = 0);
+
+// The same for a recorded font.
+RuleFailure font_failure(const FontUse& use, const Rule& rule, std::initializer_list<std::string_view> values = {},
+                         std::size_t wording = 0);
 
 }  // namespace zezav_ivoridovid::font_embedding

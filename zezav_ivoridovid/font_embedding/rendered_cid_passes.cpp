@@ -107,7 +107,7 @@ std::optional<PdfError> inspect_rendered_cid_subset_sets(Scanner& scanner) {
         for (const std::uint32_t cid : *cids.value()) {
             if (cid != 0 && !has_cid(*bits.value(), cid)) {
                 scanner.summary.cid_subset_rendered_cidset.push_back(
-                    font_failure(use.object_id, use.label, font_embedding_rules::cid_subset_cidset));
+                    font_failure(use, font_embedding_rules::cid_subset_cidset));
                 break;
             }
         }

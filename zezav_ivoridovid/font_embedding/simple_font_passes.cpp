@@ -25,7 +25,7 @@ bool is_type1(const FontUse& use) { return use.subtype == "Type1" || use.subtype
 
 void report(std::vector<RuleFailure>& list, const FontUse& use, const Rule& rule,
             std::initializer_list<std::string_view> values = {}, std::size_t wording = 0) {
-    list.push_back(font_failure(use.object_id, use.label, rule, values, wording));
+    list.push_back(font_failure(use, rule, values, wording));
 }
 
 std::string byte_message(std::string_view head, std::uint8_t code) { return std::string(head) + std::to_string(code); }

@@ -111,7 +111,7 @@ void check_width(Scanner& scanner, const FontUse& use, std::string_view rendered
     std::snprintf(widths[0], sizeof widths[0], "%.3f", program);
     std::snprintf(widths[1], sizeof widths[1], "%.3f", entry);
     scanner.summary.glyph_widths.push_back(
-        font_failure(use.object_id, use.label, font_embedding_rules::glyph_width,
+        font_failure(use, font_embedding_rules::glyph_width,
                      {rendered, widths[0], source, widths[1], where}));
 }
 

@@ -119,7 +119,7 @@ std::optional<PdfError> inspect_truetype_font(Scanner& scanner, const pdf_reader
     const TrueTypeEncoding& used = encoding.value();
     const auto fail = [&](std::vector<RuleFailure>& list, const Rule& rule,
                           std::initializer_list<std::string_view> values = {}) {
-        list.push_back(font_failure(object_id, label, rule, values));
+        list.push_back(font_failure(object_id, label, scanner.recording_page, rule, values));
     };
     if (symbolic) {
         if (used.name) fail(summary.truetype_symbolic_encoding, rules::truetype_symbolic_encoding);

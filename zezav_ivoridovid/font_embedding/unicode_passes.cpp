@@ -30,7 +30,7 @@ bool is_simple(const FontUse& use) {
 bool is_type1(const FontUse& use) { return use.subtype == "Type1" || use.subtype == "MMType1"; }
 
 void report(std::vector<RuleFailure>& list, const FontUse& use, const Rule& rule, std::size_t wording = 0) {
-    list.push_back(font_failure(use.object_id, use.label, rule, {}, wording));
+    list.push_back(font_failure(use, rule, {}, wording));
 }
 
 Result<std::optional<pdf_reader::Dictionary>, PdfError> font_dictionary(Scanner& scanner, const FontUse& use) {

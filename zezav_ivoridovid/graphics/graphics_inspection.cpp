@@ -54,11 +54,11 @@ public:
     Inspector(const pdf_reader::Document& document, const SafetyLimits& limits)
         : document_(document), depth_(limits.max_reference_depth) {}
 
-    void content_rendering_intents(const std::map<std::string, std::string>& intents) {
-        for (const auto& [name, label] : intents) {
-            summary_.rendering_intents.push_back(
-                RuleFailure{filled(rules::rendering_intent.message, {"content in " + label, decode_utf8_lossy(name)}),
-                            std::nullopt});
+    void content_rendering_intents(const std::map<std::string, LabelOnPage>& intents) {
+        for (const auto& [name, where] : intents) {
+            summary_.rendering_intents.push_back(RuleFailure{
+                filled(rules::rendering_intent.message, {"content in " + where.label, decode_utf8_lossy(name)}),
+                std::nullopt, where.page});
         }
     }
 
@@ -99,13 +99,13 @@ public:
         }
         if (auto error = alpha(d, "CA", rules::stroke_alpha, id, use.page, summary_.stroke_alphas)) return error;
         if (auto error = alpha(d, "ca", rules::fill_alpha, id, use.page, summary_.fill_alphas)) return error;
-        if (auto error = rendering_intent(d, id, "used ExtGState")) return error;
+        if (auto error = rendering_intent(d, id, use.page, "used ExtGState")) return error;
 
         auto halftone = resolve_optional(document_, d.get("HT"), depth_);
         if (!halftone) return std::move(halftone).error();
         const pdf_reader::Dictionary* ht = halftone.value() ? halftone.value()->dictionary_or_stream_dictionary() : nullptr;
         if (ht == nullptr) return std::nullopt;
-        return inspect_halftone(document_, *ht, id, depth_, summary_);
+        return inspect_halftone(document_, *ht, id, use.page, depth_, summary_);
     }
 
     std::optional<PdfError> xobject(const XObjectUse& use) {
@@ -120,15 +120,15 @@ public:
         if (!subtype) return std::move(subtype).error();
         const bool drawn = use.used_from_content || use.used_as_alternate || use.used_as_soft_mask;
         if ((subtype.value() == "Form" && (drawn || use.used_as_mask)) || use.used_as_appearance) {
-            if (auto error = group(*d, id, "invoked Form")) return error;
+            if (auto error = group(*d, id, use.page, "invoked Form")) return error;
         }
-        if (subtype.value() == "Image" && drawn) return rendering_intent(*d, id, "invoked image");
+        if (subtype.value() == "Image" && drawn) return rendering_intent(*d, id, use.page, "invoked image");
         return std::nullopt;
     }
 
     std::optional<PdfError> page(const pdf_reader::Dictionary& page, std::optional<PdfObjectId> id,
                                  std::size_t number, bool uses_transparency) {
-        if (auto error = group(page, id, "page")) return error;
+        if (auto error = group(page, id, number, "page")) return error;
         if (!uses_transparency) return std::nullopt;
         auto transparency = transparency_group(page);
         if (!transparency) return std::move(transparency).error();
@@ -159,12 +159,13 @@ private:
     }
 
     std::optional<PdfError> rendering_intent(const pdf_reader::Dictionary& d, std::optional<PdfObjectId> id,
-                                             std::string_view label) {
+                                             std::optional<std::size_t> page, std::string_view label) {
         auto intent = resolved_name(document_, d, d.contains("RI") ? "RI" : "Intent", depth_);
         if (!intent) return std::move(intent).error();
         if (!intent.value() || is_one_of(*intent.value(), standard_rendering_intents)) return std::nullopt;
         summary_.rendering_intents.push_back(
-            RuleFailure{filled(rules::rendering_intent.message, {label, decode_utf8_lossy(*intent.value())}), id});
+            RuleFailure{filled(rules::rendering_intent.message, {label, decode_utf8_lossy(*intent.value())}), id,
+                        page});
         return std::nullopt;
     }
 
@@ -180,12 +181,12 @@ private:
     }
 
     std::optional<PdfError> group(const pdf_reader::Dictionary& d, std::optional<PdfObjectId> id,
-                                  std::string_view label) {
+                                  std::optional<std::size_t> page, std::string_view label) {
         auto transparency = transparency_group(d);
         if (!transparency) return std::move(transparency).error();
         if (transparency.value()) {
             summary_.transparency_groups.push_back(
-                RuleFailure{filled(rules::transparency_group.message, {label}), id});
+                RuleFailure{filled(rules::transparency_group.message, {label}), id, page});
         }
         return std::nullopt;
     }

@@ -17,14 +17,14 @@ namespace rules = graphics_rules;
 
 // Type 1 (a screen) and type 5 (one halftone per colorant) are the types allowed.
 void inspect_type_and_name(const pdf_reader::Dictionary& halftone, std::optional<PdfObjectId> id,
-                           GraphicsSummary& summary) {
+                           std::optional<std::size_t> page, GraphicsSummary& summary) {
     const pdf_reader::Object* type = halftone.find("HalftoneType");
     if (const auto value = type ? type->as_integer() : std::nullopt; value && *value != 1 && *value != 5) {
         summary.halftone_types.push_back(
-            RuleFailure{filled(rules::halftone_type.message, {std::to_string(*value)}), id});
+            RuleFailure{filled(rules::halftone_type.message, {std::to_string(*value)}), id, page});
     }
     if (contains_key(halftone, "HalftoneName")) {
-        summary.halftone_names.push_back(RuleFailure{std::string(rules::halftone_name.message), id});
+        summary.halftone_names.push_back(RuleFailure{std::string(rules::halftone_name.message), id, page});
     }
 }
 
@@ -44,23 +44,25 @@ Result<bool, PdfError> transfer_function_misplaced(const pdf_reader::Document& d
 std::optional<PdfError> inspect_transfer_function(const pdf_reader::Document& document,
                                                   const pdf_reader::Dictionary& halftone,
                                                   const std::optional<std::string>& component,
-                                                  std::optional<PdfObjectId> id, std::size_t depth,
-                                                  GraphicsSummary& summary) {
+                                                  std::optional<PdfObjectId> id, std::optional<std::size_t> page,
+                                                  std::size_t depth, GraphicsSummary& summary) {
     auto misplaced = transfer_function_misplaced(document, halftone, component, depth);
     if (!misplaced) return std::move(misplaced).error();
     if (!misplaced.value()) return std::nullopt;
     const std::string which = component ? "/" + decode_utf8_lossy(*component) : "root";
     summary.halftone_transfer_functions.push_back(
-        RuleFailure{filled(rules::halftone_transfer_function.message, {which}), id});
+        RuleFailure{filled(rules::halftone_transfer_function.message, {which}), id, page});
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<PdfError> inspect_halftone(const pdf_reader::Document& document, const pdf_reader::Dictionary& halftone,
-                                         std::optional<PdfObjectId> id, std::size_t depth, GraphicsSummary& summary) {
-    inspect_type_and_name(halftone, id, summary);
-    if (auto error = inspect_transfer_function(document, halftone, std::nullopt, id, depth, summary)) return error;
+                                         std::optional<PdfObjectId> id, std::optional<std::size_t> page,
+                                         std::size_t depth, GraphicsSummary& summary) {
+    inspect_type_and_name(halftone, id, page, summary);
+    if (auto error = inspect_transfer_function(document, halftone, std::nullopt, id, page, depth, summary))
+        return error;
     const pdf_reader::Object* type = halftone.find("HalftoneType");
     if (type == nullptr || type->as_integer() != 5) return std::nullopt;
     for (const auto& [key, value] : halftone) {
@@ -69,7 +71,8 @@ std::optional<PdfError> inspect_halftone(const pdf_reader::Document& document, c
         const pdf_reader::Dictionary* dictionary =
             component.value() ? component.value()->dictionary_or_stream_dictionary() : nullptr;
         if (dictionary == nullptr) continue;
-        if (auto error = inspect_transfer_function(document, *dictionary, key, id, depth, summary)) return error;
+        if (auto error = inspect_transfer_function(document, *dictionary, key, id, page, depth, summary))
+            return error;
     }
     return std::nullopt;
 }
@@ -80,7 +83,7 @@ void scan_halftone_entries(const pdf_reader::Dictionary& dictionary, PdfObjectId
     }
     const pdf_reader::Object* type = dictionary.find("HalftoneType");
     if (type == nullptr || !type->is_integer()) return;
-    inspect_type_and_name(dictionary, id, summary);
+    inspect_type_and_name(dictionary, id, std::nullopt, summary);
 }
 
 }  // namespace zezav_ivoridovid::graphics

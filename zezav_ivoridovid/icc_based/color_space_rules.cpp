@@ -36,15 +36,19 @@ void validate_device_color_spaces(const RuleInputs& in, Failures& failures) {
     const IccBasedSummary& colour = in.inspections.icc_based;
     const std::optional<std::string>& output = in.output_color_space;
     if (colour.first_device_rgb && output != "RGB ") {
-        failures.report(rules::device_rgb, device_space_message(rules::device_rgb, *colour.first_device_rgb, in.profile, output));
+        failures.report(rules::device_rgb,
+                        device_space_message(rules::device_rgb, *colour.first_device_rgb, in.profile, output),
+                        std::nullopt, colour.first_device_rgb_page);
     }
     if (colour.first_device_cmyk && output != "CMYK") {
         failures.report(rules::device_cmyk,
-                        device_space_message(rules::device_cmyk, *colour.first_device_cmyk, in.profile, output));
+                        device_space_message(rules::device_cmyk, *colour.first_device_cmyk, in.profile, output),
+                        std::nullopt, colour.first_device_cmyk_page);
     }
     if (colour.first_device_gray && !output) {
         failures.report(rules::device_gray,
-                        filled(rules::device_gray.message, {*colour.first_device_gray, part_display_text(in.profile)}));
+                        filled(rules::device_gray.message, {*colour.first_device_gray, part_display_text(in.profile)}),
+                        std::nullopt, colour.first_device_gray_page);
     }
 }
 

@@ -91,18 +91,18 @@ Result<DeviceNFacts, PdfError> devicen_facts(const pdf_reader::Document& documen
 }
 
 void record_devicen(const DeviceNFacts& facts, std::optional<std::string_view> location,
-                    std::optional<PdfObjectId> owner, DeviceNFindings& findings) {
+                    std::optional<PdfObjectId> owner, std::optional<std::size_t> page, DeviceNFindings& findings) {
     if (facts.components > pdfa1_component_limit) {
         RuleFailure finding{filled(color_space_rules::devicen_components.message,
                                    {location.value_or("an object"), std::to_string(facts.components)}),
-                            owner};
+                            owner, page};
         if (facts.components > pdfa2_component_limit) findings.components_pdfa2.push_back(finding);
         findings.components_pdfa1.push_back(std::move(finding));
     }
     if (!facts.colorants_present) {
         const std::string_view pattern = color_space_rules::devicen_colorants.message;
         findings.colorants.push_back(
-            RuleFailure{location ? filled(pattern, 0, {*location}) : filled(pattern, 1, {}), owner});
+            RuleFailure{location ? filled(pattern, 0, {*location}) : filled(pattern, 1, {}), owner, page});
     }
 }
 

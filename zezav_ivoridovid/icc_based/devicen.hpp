@@ -35,9 +35,9 @@ struct DeviceNFacts {
 Result<DeviceNFacts, PdfError> devicen_facts(const pdf_reader::Document& document, const pdf_reader::Array& array,
                                              std::size_t depth);
 
-// Adds the findings of one DeviceN array with these facts, naming where content selects it, or
-// none for an array found by walking the document's objects.
+// Adds the findings of one DeviceN array with these facts, naming where (and on which page)
+// content selects it, or neither for an array found by walking the document's objects.
 void record_devicen(const DeviceNFacts& facts, std::optional<std::string_view> location,
-                    std::optional<PdfObjectId> owner, DeviceNFindings& findings);
+                    std::optional<PdfObjectId> owner, std::optional<std::size_t> page, DeviceNFindings& findings);
 
 }  // namespace zezav_ivoridovid::icc_based

@@ -22,7 +22,7 @@ std::optional<PdfError> inspect_devicen_objects(const pdf_reader::Document& docu
                 if (!array->empty() && array->front().is_name("DeviceN")) {
                     auto facts = devicen_facts(document, *array, limits.max_reference_depth);
                     if (!facts) return std::move(facts).error();
-                    record_devicen(facts.value(), std::nullopt, owner, findings);
+                    record_devicen(facts.value(), std::nullopt, owner, std::nullopt, findings);
                 }
                 for (auto element = array->rbegin(); element != array->rend(); ++element) pending.push_back(&*element);
             } else if (const pdf_reader::Dictionary* dictionary = current->dictionary_or_stream_dictionary()) {

@@ -61,7 +61,7 @@ public:
                 if (!facts) return std::move(facts).error();
                 known = devicen_facts_.emplace(array, facts.value()).first;
             }
-            record_devicen(known->second, label, owner, devicen_);
+            record_devicen(known->second, label, owner, page_, devicen_);
             if (array->size() >= 3) base = 2;
         } else if (*kind == "Separation" && array->size() >= 3) {
             base = 2;
@@ -92,7 +92,9 @@ public:
         return std::nullopt;
     }
 
-    std::optional<PdfError> collect_separations(const pdf_reader::Object& space) { return separations_.collect(space); }
+    std::optional<PdfError> collect_separations(const pdf_reader::Object& space, std::optional<std::size_t> page) {
+        return separations_.collect(space, page);
+    }
 
     // The page whose content selected the colour spaces inspected next.
     void seen_on(std::optional<std::size_t> page) { page_ = page; }
@@ -113,11 +115,15 @@ public:
 
 private:
     void record_device(const std::string& name, const std::string& label) {
-        std::optional<std::string>* first = nullptr;
-        if (name == "DeviceGray" || name == "G") first = &summary_.first_device_gray;
-        if (name == "DeviceRGB" || name == "RGB") first = &summary_.first_device_rgb;
-        if (name == "DeviceCMYK" || name == "CMYK") first = &summary_.first_device_cmyk;
-        if (first != nullptr && !*first) *first = label;
+        const auto keep_first = [&](std::optional<std::string>& first, std::optional<std::size_t>& page) {
+            if (first) return;
+            first = label;
+            page = page_;
+        };
+        IccBasedSummary& s = summary_;
+        if (name == "DeviceGray" || name == "G") keep_first(s.first_device_gray, s.first_device_gray_page);
+        if (name == "DeviceRGB" || name == "RGB") keep_first(s.first_device_rgb, s.first_device_rgb_page);
+        if (name == "DeviceCMYK" || name == "CMYK") keep_first(s.first_device_cmyk, s.first_device_cmyk_page);
     }
 
     std::optional<PdfError> inspect_profile(const pdf_reader::Object& entry, const std::string& label) {
@@ -168,7 +174,7 @@ Result<IccBasedSummary, PdfError> inspect(const pdf_reader::Document& document,
     }
     if (auto error = inspector.walk_devicen_objects()) return std::move(*error);
     for (const SelectedColorSpace& selected : content.color_spaces) {
-        if (auto error = inspector.collect_separations(selected.space)) return std::move(*error);
+        if (auto error = inspector.collect_separations(selected.space, selected.page)) return std::move(*error);
     }
     return std::move(inspector).finish();
 }

@@ -24,10 +24,13 @@ struct IccBasedSummary {
     std::vector<RuleFailure> devicen_colorants;
     // "Separation /{name} has inconsistent alternate space or tint transform".
     std::vector<RuleFailure> separation_inconsistencies;
-    // The content location where each device space was first selected.
+    // The content location where each device space was first selected, and its page.
     std::optional<std::string> first_device_gray;
     std::optional<std::string> first_device_rgb;
     std::optional<std::string> first_device_cmyk;
+    std::optional<std::size_t> first_device_gray_page;
+    std::optional<std::size_t> first_device_rgb_page;
+    std::optional<std::size_t> first_device_cmyk_page;
 };
 
 }  // namespace zezav_ivoridovid

@@ -7,7 +7,9 @@
 
 namespace zezav_ivoridovid::icc_based {
 
-std::optional<PdfError> SeparationCollector::collect(const pdf_reader::Object& space) {
+std::optional<PdfError> SeparationCollector::collect(const pdf_reader::Object& space,
+                                                     std::optional<std::size_t> page) {
+    page_ = page;
     const void* node = space.as_array();
     if (node == nullptr) node = space.dictionary_or_stream_dictionary();
     if (node != nullptr && !walked_spaces_.insert(node).second) return std::nullopt;
@@ -53,7 +55,8 @@ std::optional<PdfError> SeparationCollector::check_separation(const pdf_reader::
     }
     if (!same) {
         append_retained(findings_,
-                        RuleFailure{filled(color_space_rules::separation_consistency.message, {name}), std::nullopt});
+                        RuleFailure{filled(color_space_rules::separation_consistency.message, {name}), std::nullopt,
+                                    page_});
     }
     return std::nullopt;
 }

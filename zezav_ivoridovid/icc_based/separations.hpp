@@ -25,9 +25,9 @@ public:
     SeparationCollector(const pdf_reader::Document& document, const SafetyLimits& limits)
         : document_(document), limits_(limits), equivalent_(document, limits) {}
 
-    // Walks one colour space: arrays, dictionaries and stream dictionaries, references followed
-    // once each. Fails only with ReferenceDepth.
-    std::optional<PdfError> collect(const pdf_reader::Object& space);
+    // Walks one colour space that content on `page` selected: arrays, dictionaries and stream
+    // dictionaries, references followed once each. Fails only with ReferenceDepth.
+    std::optional<PdfError> collect(const pdf_reader::Object& space, std::optional<std::size_t> page);
     std::vector<RuleFailure> take() && { return std::move(findings_); }
 
 private:
@@ -41,6 +41,7 @@ private:
     std::set<pdf_reader::ObjectId> visited_;
     std::set<const void*> walked_spaces_;  // direct spaces recorded at several places
     std::vector<RuleFailure> findings_;
+    std::optional<std::size_t> page_;  // of the colour space being walked
 };
 
 }  // namespace zezav_ivoridovid::icc_based

@@ -27,8 +27,9 @@ void Failures::report(const Rule& rule, std::optional<PdfObjectId> object_id) {
     report(rule, std::string(wording(rule.message, 0)), object_id);
 }
 
-void Failures::report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id) {
-    std::vector<Occurrence> occurrences{{message, object_id, std::nullopt}};
+void Failures::report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id,
+                      std::optional<std::size_t> page) {
+    std::vector<Occurrence> occurrences{{message, object_id, page}};
     add(rule, std::move(message), object_id, std::move(occurrences), 1);
 }
 

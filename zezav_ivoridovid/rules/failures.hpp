@@ -35,8 +35,9 @@ public:
 
     // A failure with the row's own message (its first wording), its one occurrence.
     void report(const Rule& rule, std::optional<PdfObjectId> object_id = {});
-    // A failure with the message the rule filled in from the row's pattern.
-    void report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id = {});
+    // A failure with the message the rule filled in from the row's pattern, seen on `page`.
+    void report(const Rule& rule, std::string message, std::optional<PdfObjectId> object_id = {},
+                std::optional<std::size_t> page = {});
 
     // One failure with the row's message for a non-empty list of offending objects, naming the
     // object only when it is the only one; each object is an occurrence.

@@ -185,7 +185,8 @@ std::string describe(const ContentExecutionSummary& summary) {
     for (const auto& [id, use] : summary.form_xobjects) {
         out << "form: " << id.object_number << " uses " << use.use_count << (use.has_mcid ? " mcid" : "") << "\n";
     }
-    for (const auto& [name, label] : summary.nonstandard_rendering_intents) out << "intent: " << name << " @ " << label << "\n";
+    for (const auto& [name, where] : summary.nonstandard_rendering_intents)
+        out << "intent: " << name << " @ " << where.label << "\n";
     for (const auto& [name, label] : summary.undefined_operators) out << "undefined: " << name << " @ " << label << "\n";
     for (std::size_t page : summary.pages_using_transparency) out << "transparency: " << page << "\n";
     if (summary.content_hex_odd_length) out << "hex-odd\n";
