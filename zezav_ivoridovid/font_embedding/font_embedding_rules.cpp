@@ -68,12 +68,10 @@ void validate_font_unicode(const RuleInputs& in, Failures& failures) {
 }
 
 void validate_font_embedding(const RuleInputs& in, Failures& failures) {
-    const std::vector<RuleFailure>& not_embedded = in.inspections.font_embedding.not_embedded;
-    const auto joined = joined_failure(not_embedded);
-    // The message names the first font, so does the page.
-    if (joined)
-        failures.report(rules::font_embedding, filled(rules::font_embedding.message, {joined->message}),
-                        joined->object_id, not_embedded.front().page);
+    // Each finding names one font; the rule's message wraps that name, so every font is an occurrence.
+    std::vector<RuleFailure> not_embedded = in.inspections.font_embedding.not_embedded;
+    for (RuleFailure& finding : not_embedded) finding.message = filled(rules::font_embedding.message, {finding.message});
+    failures.aggregate(rules::font_embedding, not_embedded);
 }
 
 void validate_pdfua_fonts(const RuleInputs& in, Failures& failures) {

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"unicode_mapping_pass",
                  truetype + "/Widths [1 2] /Encoding << /BaseEncoding /WinAnsiEncoding /Differences [65 /A] >> >>",
                  PdfA1a, "PDFA1A-UNICODE-MAPPING-001", {2, 1}},
-        PageCase{"first_not_embedded_font", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", PdfA1b,
-                 "PDFA1B-FONT-EMBEDDING-001", {2}},
+        PageCase{"each_not_embedded_font", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", PdfA1b,
+                 "PDFA1B-FONT-EMBEDDING-001", {2, 1}},
         PageCase{"not_embedded_after_the_passes", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", PdfUa1,
                  "PDFUA1-FONT-EMBEDDING-001", {2, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
