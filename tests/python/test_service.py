@@ -76,7 +76,7 @@ def test_a_dual_claim_gets_a_report_for_each_declared_profile(service):
 @pytest.mark.parametrize("data, query, status, error_start", [
     (b"this is not a PDF", "", 422, "PDF parser rejected the input: no %PDF-x.y header"),
     (MINIMAL[:len(MINIMAL) // 2], "?profile=1b", 422, "PDF parser rejected the input"),
-    (MINIMAL, "?profile=4", 400, "unknown profile '4'"),
+    (MINIMAL, "?profile=5", 400, "unknown profile '5'"),
     (b"", "", 422, "PDF parser rejected the input"),
 ], ids=["not-pdf", "truncated", "unknown-profile", "empty"])
 def test_bad_inputs_get_their_one_line_error(service, data, query, status, error_start):
@@ -107,7 +107,8 @@ def test_an_encrypted_upload(service, encrypted):
 
 def test_rules(service):
     status, _, tables = request(service, "GET", "/rules")
-    assert status == 200 and list(tables) == ["1b", "1a", "2b", "2a", "2u", "3b", "3a", "3u", "ua1"]
+    assert status == 200 and list(tables) == ["1b", "1a", "2b", "2a", "2u", "3b", "3a", "3u", "4", "4e", "4f",
+                                           "ua1"]
     status, _, rows = request(service, "GET", "/rules?profile=2b")
     assert [row["id"] for row in rows] == [row[0] for row in P.PDF_A_2B.rules()]
     assert {"clause", "explanation", "message", "category"} <= set(rows[0])

@@ -4,7 +4,8 @@
 
 const PROFILE_NAMES = {
   "1b": "PDF/A-1b", "1a": "PDF/A-1a", "2b": "PDF/A-2b", "2a": "PDF/A-2a", "2u": "PDF/A-2u",
-  "3b": "PDF/A-3b", "3a": "PDF/A-3a", "3u": "PDF/A-3u", "ua1": "PDF/UA-1",
+  "3b": "PDF/A-3b", "3a": "PDF/A-3a", "3u": "PDF/A-3u", "4": "PDF/A-4", "4e": "PDF/A-4e", "4f": "PDF/A-4f",
+  "ua1": "PDF/UA-1",
 };
 const SHOWN_OCCURRENCES = 5;  // of a failure, before a "more" to open
 const state = { file: null, data: null, pdf: null, rules: {} };
