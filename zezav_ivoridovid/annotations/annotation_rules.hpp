@@ -22,7 +22,8 @@ inline constexpr Rule subtype{
     "Remove such annotations or convert them to static page content."};
 // PDF/A-4 admits PDF 2.0's Projection; each conformance level adds its own: 4e 3D and RichMedia,
 // 4f FileAttachment. One row per level, each reading its own list.
-inline constexpr std::string_view pdfa4_subtype_message = "annotation {} on page {} has a missing or forbidden /Subtype";
+inline constexpr std::string_view pdfa4_subtype_message =
+    "annotation {} on page {} has a missing or forbidden /Subtype";
 inline constexpr std::string_view pdfa4_subtype_explanation =
     "PDF/A-4 permits the annotation types of ISO 32000-2 except Sound, Screen and Movie annotations, and "
     "permits 3D and RichMedia annotations only in PDF/A-4e and FileAttachment annotations only in PDF/A-4f. "
@@ -218,7 +219,8 @@ inline constexpr Rule contents_language{
     "annotation."};
 
 inline constexpr const Rule* table[] = {
-    &subtype, &pdfa4_subtype, &pdfa4e_subtype, &pdfa4f_subtype, &three_d_format, &opacity, &pdfa1_flags, &pdfa2_flags, &flags_present, &appearance_required, &appearance_entries,
+    &subtype, &pdfa4_subtype, &pdfa4e_subtype, &pdfa4f_subtype, &three_d_format, &opacity, &pdfa1_flags, &pdfa2_flags,
+    &flags_present, &appearance_required, &appearance_entries,
     &button_appearance, &normal_appearance, &color, &annot_tag, &link_tag, &link_contents, &contents_alt,
     &trap_net, &printer_mark, &page_tabs, &contents_language,
 };

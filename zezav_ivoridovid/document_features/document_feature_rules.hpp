@@ -264,7 +264,8 @@ inline constexpr const Rule* table[] = {
     &catalog_requirements, &alternate_presentations, &needs_rendering, &perms_entries, &acroform_xfa,
     &optional_content_name, &optional_content_duplicate_name, &optional_content_order, &optional_content_as,
     &signature_reference, &file_spec_f_and_uf, &embedded_file_pdfa, &embedded_file_mime, &file_spec_af_relationship,
-    &file_spec_association, &embedded_file_pdfa4, &embedded_files_present, &info_dictionary, &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
+    &file_spec_association, &embedded_file_pdfa4, &embedded_files_present, &info_dictionary,
+    &pdfua_optional_content_name, &pdfua_optional_content_as, &pdfua_file_spec_f_and_uf,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace document_feature_rules

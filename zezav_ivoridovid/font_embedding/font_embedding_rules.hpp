@@ -130,7 +130,8 @@ inline constexpr Rule cmap_embedding_pdfua1{"PDFUA1-CMAP-EMBEDDING-001", Conform
                                             "an Identity CMap."};
 inline constexpr Rule cmap_wmode{"PDFA1B-CMAP-WMODE-001", Conformance, pdfa1_to_4,
                                  "{font} has embedded CMap WMode {} but dictionary /WMode {}", {},
-                                 "ISO 19005-1 6.3.3.3; ISO 19005-2 6.2.11.3.3; ISO 19005-3 6.2.11.3.3; ISO 19005-4 6.2.10.3.3",
+                                 "ISO 19005-1 6.3.3.3; ISO 19005-2 6.2.11.3.3; ISO 19005-3 6.2.11.3.3; "
+                                 "ISO 19005-4 6.2.10.3.3",
                                  "An embedded CMap states its writing mode twice, as /WMode in the stream dictionary "
                                  "and inside the CMap program, and the two must agree. When they differ, readers may "
                                  "lay the text out horizontally or vertically at will. Correct the /WMode entry to the "
@@ -251,7 +252,8 @@ inline constexpr Rule truetype_nonsymbolic_cmap_pdfua1{
     "file."};
 inline constexpr Rule truetype_symbolic_encoding{"PDFA1B-TRUETYPE-SYMBOLIC-ENCODING-001", Conformance, pdfa1_to_4,
                                                  "{font} is symbolic but specifies an /Encoding", {},
-                                                 "ISO 19005-1 6.3.7; ISO 19005-2 6.2.11.6; ISO 19005-3 6.2.11.6; ISO 19005-4 6.2.10.6",
+                                                 "ISO 19005-1 6.3.7; ISO 19005-2 6.2.11.6; ISO 19005-3 6.2.11.6; "
+                                                 "ISO 19005-4 6.2.10.6",
                                                  "A symbolic TrueType font selects glyphs through its own cmap and "
                                                  "must not have an /Encoding entry in its font dictionary, which "
                                                  "readers could apply in different ways. Remove the /Encoding, or "
@@ -280,7 +282,8 @@ inline constexpr Rule truetype_symbolic_cmap_pdfua1{
 inline constexpr Rule truetype_glyph_presence{"PDFA1B-TRUETYPE-GLYPH-PRESENCE-001", Conformance, pdfa1_to_4,
                                               "{font} has no embedded {} glyph for rendered {} {}",
                                               "CIDFontType2 and CIDFontType0C glyphs too",
-                                              "ISO 19005-1 6.3.4; ISO 19005-2 6.2.11.4.1; ISO 19005-3 6.2.11.4.1; ISO 19005-4 6.2.10.4.1",
+                                              "ISO 19005-1 6.3.4; ISO 19005-2 6.2.11.4.1; ISO 19005-3 6.2.11.4.1; "
+                                              "ISO 19005-4 6.2.10.4.1",
                                               "Every glyph that shown text uses must exist in the embedded TrueType or "
                                               "CFF program of the font. A missing glyph prints as a blank or a "
                                               "substitute, so the page no longer looks as it did. Subset the font from "
@@ -289,7 +292,8 @@ inline constexpr Rule type1_glyph_presence{"PDFA1B-TYPE1-GLYPH-PRESENCE-001", Co
                                            "{font} has no embedded {} glyph for rendered byte {} | {font} has no "
                                            "Type3 /CharProcs entry for rendered byte {}",
                                            "Type1C glyphs and Type3 glyph procedures too",
-                                           "ISO 19005-1 6.3.4; ISO 19005-2 6.2.11.4.1; ISO 19005-3 6.2.11.4.1; ISO 19005-4 6.2.10.4.1",
+                                           "ISO 19005-1 6.3.4; ISO 19005-2 6.2.11.4.1; ISO 19005-3 6.2.11.4.1; "
+                                           "ISO 19005-4 6.2.10.4.1",
                                            "Every character code that shown text uses must select a glyph defined in "
                                            "the embedded Type 1 or CFF program, or a /CharProcs procedure of a Type 3 "
                                            "font. A missing glyph prints as a blank or a substitute. Subset the font "
@@ -325,7 +329,8 @@ inline constexpr std::string_view unicode_mapping_wordings =
 inline constexpr Rule unicode_mapping{"PDFA1A-UNICODE-MAPPING-001", Conformance, unicode_level | pdfa4,
                                       unicode_mapping_wordings,
                                       "PDF/A-2 and PDF/A-3 accept Type1 and Type3 glyph names with a Unicode value",
-                                      "ISO 19005-1 6.3.8; ISO 19005-2 6.2.11.7.2; ISO 19005-3 6.2.11.7.2; ISO 19005-4 6.2.10.7",
+                                      "ISO 19005-1 6.3.8; ISO 19005-2 6.2.11.7.2; ISO 19005-3 6.2.11.7.2; "
+                                      "ISO 19005-4 6.2.10.7",
                                       "For conformance levels A and U, every character shown must map to Unicode, "
                                       "through a /ToUnicode CMap or a standard encoding with known glyph names. That "
                                       "is what makes the text searchable, copyable and readable aloud. Most producers "
@@ -375,7 +380,8 @@ inline constexpr Rule notdef_pdfua1{"PDFUA1-NOTDEF-GLYPH-001", Conformance, pdfu
                                     "contains the character, or correct the text."};
 inline constexpr Rule font_embedding{"PDFA1B-FONT-EMBEDDING-001", Conformance, pdfa1_to_4,
                                      "font program is not embedded for {fonts}", {},
-                                     "ISO 19005-1 6.3.4; ISO 19005-2 6.2.11.4.1; ISO 19005-3 6.2.11.4.1; ISO 19005-4 6.2.10.4.1",
+                                     "ISO 19005-1 6.3.4; ISO 19005-2 6.2.11.4.1; ISO 19005-3 6.2.11.4.1; "
+                                     "ISO 19005-4 6.2.10.4.1",
                                      "Every font used for rendering must have its program embedded (/FontFile, "
                                      "/FontFile2 or /FontFile3), including the standard 14 fonts, so the page looks "
                                      "the same on any system. Embed the fonts; most producers have an 'embed all "

@@ -15,8 +15,10 @@ inline constexpr Rule need_appearances{
     "differently. It must be absent or false, and every field must bring its own appearance stream; have the producer "
     "generate appearances (often 'flatten' or 'generate appearances' on saving)."};
 inline constexpr Rule widget_appearance{
-    "PDFA1B-WIDGET-APPEARANCE-001", Conformance, pdfa1_to_4, "Widget annotation {} on page {} has no appearance dictionary",
-    "widgets with a zero-size /Rect need none", "ISO 19005-1 6.9; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3; ISO 19005-4 6.4.1",
+    "PDFA1B-WIDGET-APPEARANCE-001", Conformance, pdfa1_to_4,
+    "Widget annotation {} on page {} has no appearance dictionary",
+    "widgets with a zero-size /Rect need none",
+    "ISO 19005-1 6.9; ISO 19005-2 6.3.3; ISO 19005-3 6.3.3; ISO 19005-4 6.4.1",
     "Every visible form field widget must have an appearance dictionary (/AP) with a normal appearance stream, which "
     "fixes exactly how the field and its value look on every reader. Have the producer generate the appearances "
     "before saving as PDF/A."};

@@ -112,7 +112,7 @@ inline constexpr Rule halftone_origin{
 inline constexpr const Rule* table[] = {
     &transfer_function, &transfer_function_2,      &rendering_intent, &extgstate_soft_mask, &xobject_soft_mask,
     &transparency_group, &blend_mode,              &stroke_alpha,     &fill_alpha,          &transparency_group_space,
-    &halftone_phase,    &halftone_origin,          &halftone_type,            &halftone_name,    &halftone_transfer_function,
+    &halftone_phase, &halftone_origin, &halftone_type, &halftone_name, &halftone_transfer_function,
 };
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace graphics_rules

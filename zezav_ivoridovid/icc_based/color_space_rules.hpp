@@ -25,7 +25,8 @@ inline constexpr Rule icc_components{"PDFA1B-ICCBASED-COMPONENTS-001", Conforman
                                      "not decode the ICCBased profile colour space | ICCBased profile is too short to "
                                      "determine its data colour space | ICCBased profile has no integer /N for data "
                                      "colour space {}", {},
-                                     "ISO 19005-1 6.2.3.2; ISO 19005-2 6.2.4.2; ISO 19005-3 6.2.4.2; ISO 19005-4 6.2.4.2",
+                                     "ISO 19005-1 6.2.3.2; ISO 19005-2 6.2.4.2; ISO 19005-3 6.2.4.2; "
+                                     "ISO 19005-4 6.2.4.2",
                                      "The /N entry of an ICC profile stream must match the number of colour components "
                                      "of the profile's colour space (1 for gray, 3 for RGB or Lab, 4 for CMYK). A "
                                      "mismatch means colour values are read with the wrong number of components. "

@@ -12,7 +12,8 @@ using namespace profile_sets;
 inline constexpr std::string_view pdfa_clause =
     "ISO 19005-1 6.7.11; ISO 19005-2 6.6.4; ISO 19005-3 6.6.4; ISO 19005-4 6.7.3";
 inline constexpr Rule schema{
-    "PDFA1B-ID-SCHEMA-001", Metadata, pdfa1_to_4, "XMP does not contain the PDF/A Identification schema", {}, pdfa_clause,
+    "PDFA1B-ID-SCHEMA-001", Metadata, pdfa1_to_4,
+    "XMP does not contain the PDF/A Identification schema", {}, pdfa_clause,
     "A PDF/A file declares itself as such in its XMP metadata, with the PDF/A identification properties "
     "pdfaid:part and pdfaid:conformance (namespace http://www.aiim.org/pdfa/ns/id/). Without them nothing says "
     "which part and level the file claims; export with the producer's PDF/A setting, which writes them."};

@@ -57,7 +57,8 @@ inline constexpr Rule moddate{
     "xmp:ModifyDate, and the two must say the same, or readers would show different values. Update both together, or "
     "remove the Info entry; a tool that edits document properties should write both."};
 
-inline constexpr const Rule* table[] = {&title, &author, &subject, &keywords, &creator, &producer, &creationdate, &moddate};
+inline constexpr const Rule* table[] = {&title,    &author,   &subject,      &keywords,
+                                        &creator,  &producer, &creationdate, &moddate};
 inline constexpr RuleArea area{__FILE__, table};
 }  // namespace info_consistency_rules
 

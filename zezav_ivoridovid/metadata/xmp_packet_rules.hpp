@@ -18,12 +18,14 @@ inline constexpr Rule parse{
     "Metadata that cannot be read leaves the file without its PDF/A identification and description. Have the producer "
     "write the metadata again; hand-edited XMP often breaks on an unclosed element or a wrong namespace."};
 inline constexpr Rule packet_bytes{
-    "PDFA1B-XMP-PACKET-BYTES-001", Metadata, pdfa1_to_4, "the XMP packet header contains the forbidden bytes attribute", {},
+    "PDFA1B-XMP-PACKET-BYTES-001", Metadata, pdfa1_to_4,
+    "the XMP packet header contains the forbidden bytes attribute", {},
     packet_clause,
     "The <?xpacket begin=... ?> header of the XMP packet must not carry the deprecated bytes attribute, whose byte "
     "count goes wrong as soon as the metadata is edited. Remove the attribute from the packet header."};
 inline constexpr Rule packet_encoding{
-    "PDFA1B-XMP-PACKET-ENCODING-001", Metadata, pdfa1_to_4, "the XMP packet header contains the forbidden encoding attribute",
+    "PDFA1B-XMP-PACKET-ENCODING-001", Metadata, pdfa1_to_4,
+    "the XMP packet header contains the forbidden encoding attribute",
     {}, packet_clause,
     "The <?xpacket begin=... ?> header of the XMP packet must not carry the deprecated encoding attribute; the "
     "encoding is told by the byte order mark in its begin attribute alone. Remove the attribute from the "

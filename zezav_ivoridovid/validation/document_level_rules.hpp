@@ -39,7 +39,8 @@ inline constexpr Rule post_eof_data{
     "Nothing may follow the last %%EOF marker but one optional end-of-line marker, so that no hidden data travels "
     "with the document. Cut the bytes after %%EOF, or save the file again with a conforming producer."};
 inline constexpr Rule trailer_id{
-    "PDFA1B-TRAILER-ID-001", Conformance, pdfa1_to_4, "the applicable document trailer does not contain an ID entry", {},
+    "PDFA1B-TRAILER-ID-001", Conformance, pdfa1_to_4,
+    "the applicable document trailer does not contain an ID entry", {},
     trailer_clause,
     "The trailer must contain /ID, the file identifier pair that lets an archive tell versions of a document apart. "
     "Save the file with a producer that writes /ID; most do by default."};
@@ -62,7 +63,8 @@ inline constexpr Rule metadata_structure{
     "XMP metadata, where the PDF/A identification and the descriptive metadata live. Have the producer write XMP "
     "metadata, usually part of its PDF/A export setting."};
 inline constexpr Rule metadata_filter{
-    "PDFA1B-METADATA-FILTER-001", Metadata, pdfa1_to_4, "the catalog metadata stream dictionary contains a Filter key", {},
+    "PDFA1B-METADATA-FILTER-001", Metadata, pdfa1_to_4,
+    "the catalog metadata stream dictionary contains a Filter key", {},
     metadata_stream_clause,
     "The document's XMP metadata stream must not be compressed or otherwise filtered, so that the metadata can be "
     "read as plain text even by tools that do not understand PDF. Write the metadata stream without /Filter."};

@@ -28,7 +28,8 @@ inline constexpr Rule form_postscript{"PDFA1B-FORM-POSTSCRIPT-001", Conformance,
                                       "the printed page could differ from the screen. Remove these entries."};
 inline constexpr Rule image_alternates{"PDFA1B-IMAGE-ALTERNATES-001", Conformance, pdfa1_to_4,
                                        "image dictionary contains /Alternates", {},
-                                       "ISO 19005-1 6.2.4; ISO 19005-2 6.2.8.1; ISO 19005-3 6.2.8.1; ISO 19005-4 6.2.7.1",
+                                       "ISO 19005-1 6.2.4; ISO 19005-2 6.2.8.1; ISO 19005-3 6.2.8.1; "
+                                       "ISO 19005-4 6.2.7.1",
                                        "An image may not have /Alternates, other versions of itself for other uses, "
                                        "since readers could show any of them. Keep one version of each image and "
                                        "remove the /Alternates entry."};
