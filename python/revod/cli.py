@@ -17,6 +17,7 @@ file and the worst over several (1 for errors, then 2 for non-compliance, then 0
 import contextlib
 import json
 import os
+import signal
 import sys
 import time
 
@@ -86,10 +87,24 @@ def _write_records(files, arguments):
             with _outcomes(todo, task, arguments) as outcomes:
                 for _, outcome in outcomes:
                     for line in record_lines(outcome):
-                        output.append(line)
-                        summary.add_record(json.loads(line))
+                        with _interrupt_held():
+                            output.append(line)
+                            summary.add_record(json.loads(line))
                     progress.step()
     return [summary.exit_code()]
+
+
+@contextlib.contextmanager
+def _interrupt_held():
+    """Holds Ctrl-C back until the block ends, so that a record written is also counted."""
+    caught = []
+    previous = signal.signal(signal.SIGINT, lambda number, frame: caught.append(number))
+    try:
+        yield
+    finally:
+        signal.signal(signal.SIGINT, previous)
+    if caught:
+        signal.raise_signal(signal.SIGINT)
 
 
 @contextlib.contextmanager

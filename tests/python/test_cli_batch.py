@@ -12,6 +12,7 @@ import pytest
 
 import _revod
 from pdf_builder import minimal_document
+from revod.cli import _interrupt_held
 from revod.inputs import collect_inputs
 from revod.progress import duration_text, progress_text
 from revod.summary import Summary
@@ -237,3 +238,12 @@ def test_unreadable_directory_is_one_line(tmp_path, monkeypatch):
     monkeypatch.setattr(os.path, "isdir", lambda path: True)
     assert collect_inputs([str(locked)], problems.append) == []
     assert problems == [f"{tmp_path}/locked\ufffd: Permission denied"]
+
+
+def test_an_interrupt_waits_until_the_written_record_is_counted():
+    steps = []
+    with pytest.raises(KeyboardInterrupt):
+        with _interrupt_held():
+            os.kill(os.getpid(), signal.SIGINT)
+            steps.append("written and counted")
+    assert steps == ["written and counted"]
