@@ -49,13 +49,13 @@ def detailed_text(report):
                           for line, failure in zip(failure_lines, report.failures))
 
 
-def category_code(category):
-    """"CONFORMANCE" for FailureCategory.CONFORMANCE."""
-    return repr(category).rsplit(".", 1)[-1]
+def category_name(category):
+    """"CONFORMANCE" for FailureCategory.CONFORMANCE, as the JSON and the rule list write it."""
+    return str(category).rpartition(".")[2]
 
 
 def _detailed_failure(entry, failure):
-    return {**entry, "category": category_code(failure.category), "object": object_text(failure.object_id),
+    return {**entry, "category": category_name(failure.category), "object": object_text(failure.object_id),
             "count": failure.count,
             "occurrences": [{"message": occurrence.message, "object": object_text(occurrence.object),
                              "page": occurrence.page} for occurrence in failure.occurrences]}

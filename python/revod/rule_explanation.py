@@ -4,7 +4,7 @@ under, the clauses that state its requirement and what it checks in plain words.
 import re
 import textwrap
 
-from revod.rule_list import category_name
+from revod.details import category_name
 from revod.validation import PROFILES
 
 # A PDF/A report shows an id written PDFA1B-X, PDFA1A-X or PDFA4-X with its own profile's prefix

@@ -1,11 +1,8 @@
 """The rule table as `revod --list-rules` prints it: one line per rule a profile can report,
 with its id as the report shows it, category, source file of its row, message and clause."""
 
+from revod.details import category_name
 from revod.validation import PROFILES
-
-
-def category_name(category):
-    return str(category).rpartition(".")[2]  # FailureCategory.METADATA
 
 
 def rule_lines(profile_codes):

@@ -1,7 +1,7 @@
 """The rule rows as the service and the HTML report hand them out: dicts of the rule table's
 fields, with their clause and explanation."""
 
-from revod.rule_list import category_name
+from revod.details import category_name
 
 _ROW_FIELDS = ("id", "category", "message", "gating", "file", "clause", "explanation")
 

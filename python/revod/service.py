@@ -17,7 +17,7 @@ from aiohttp.http_exceptions import BadHttpMessage
 
 from revod.details import detailed_json
 from revod.rule_rows import rule_rows
-from revod.validation import PROFILES
+from revod.validation import PROFILES, declared_reports
 
 # pdf.js as Debian's libjs-pdf installs it; the page shows rendered pages only where it is.
 PDFJS_DIR = pathlib.Path("/usr/share/javascript/pdf/build")
@@ -94,12 +94,7 @@ def validate_upload(data, profile_code, details, limits):
     PDF/A and a PDF/UA profile, or the error that kept the upload from being validated."""
     limits = _revod.SafetyLimits(**limits)
     try:
-        try:
-            reports = [_revod.validate_pdf_bytes(data, PROFILES.get(profile_code), limits)]
-        except _revod.ValidationError as failure:
-            if profile_code is not None or not failure.declared_profiles:
-                raise
-            reports = [_revod.validate_pdf_bytes(data, profile, limits) for profile in failure.declared_profiles]
+        reports = declared_reports(_revod.validate_pdf_bytes, data, profile_code, limits)
         texts = [detailed_json(report) if details else report.to_json() for report in reports]
     except _revod.ValidationError as failure:
         text = str(failure).replace("declare it with --profile", "name one with ?profile=")

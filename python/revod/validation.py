@@ -87,18 +87,23 @@ def validate_file(path, task):
 
 
 def _reports(path, task):
-    """The file's report under the task's profile, or the declared one; a document that claims
-    both a PDF/A and a PDF/UA profile gets one report for each."""
+    """The file's reports (declared_reports), read from the path or once from standard input."""
     limits = _revod.SafetyLimits(**task.limits)
     if path == STDIN:
         # Read once, as it may be validated twice; one byte past the limit lets the validator refuse it.
         source, validate = sys.stdin.buffer.read(limits.max_input_size + 1), _revod.validate_pdf_bytes
     else:
         source, validate = path, _revod.validate_pdf
+    return declared_reports(validate, source, task.profile_code, limits)
+
+
+def declared_reports(validate, source, profile_code, limits):
+    """The reports of `validate(source, …)` under the profile, or the declared one; a document
+    that claims both a PDF/A and a PDF/UA profile gets one report for each."""
     try:
-        return [validate(source, PROFILES.get(task.profile_code), limits)]
+        return [validate(source, PROFILES.get(profile_code), limits)]
     except _revod.ValidationError as failure:
-        if task.profile_code is not None or not failure.declared_profiles:
+        if profile_code is not None or not failure.declared_profiles:
             raise
         return [validate(source, profile, limits) for profile in failure.declared_profiles]
 
